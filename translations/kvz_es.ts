@@ -1317,12 +1317,6 @@ Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Für die Hilfe ist keine Adresse eingerichtet.
-Sie wird in der Einstellung "%1" festgelegt.</source>
-        <translation>No se ha configurado ninguna dirección para la ayuda.
-Se define en el ajuste "%1".</translation>
-    </message>
-    <message>
         <source>Kelvodex
 Version %1
 
@@ -1333,6 +1327,18 @@ Versión %1
 
 El diario de obra para jefes de obra.
 © Tramveld - Software. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Für Kelvodex ist keine Online-Hilfe eingerichtet.
+Tipps zur Bedienung zeigt „Hilfe › Tips und Tricks“.</source>
+        <translation>Kelvodex no tiene configurada ninguna ayuda en línea.
+En «Ayuda › Trucos y consejos» encontrará consejos de uso.</translation>
+    </message>
+    <message>
+        <source>Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die Adresse übernommen:
+%1</source>
+        <translation>No se ha podido abrir la ayuda en línea: ningún navegador web ha aceptado la dirección:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3762,15 @@ Número de fotos: </translation>
     <message>
         <source>Sie haben keinen Mangel ausgewählt.</source>
         <translation>No ha seleccionado ningún defecto.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDesktop</name>
+    <message>
+        <source>Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen übernommen. Sie liegt hier:
+%1</source>
+        <translation>No se ha podido mostrar el archivo: ningún programa lo ha aceptado. Se encuentra aquí:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7105,6 +7120,12 @@ Documentos adjuntos:</translation>
     <message>
         <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
         <translation>¡El envío ha fallado! ¡Compruebe si tiene activado un programa de correo electrónico predeterminado y configurada una cuenta de correo!</translation>
+    </message>
+    <message>
+        <source>Die Anhänge der E-Mail liegen hier:
+%1</source>
+        <translation>Los archivos adjuntos del correo electrónico se encuentran aquí:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11882,18 +11903,16 @@ Opciones:
         <source>Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.</source>
         <translation>Kelvodex necesita un entorno gráfico, pero no se puede acceder a la pantalla configurada.</translation>
     </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch das Fenstersystem „%1“ lässt sich nicht starten.</source>
+        <translation>Kelvodex necesita un entorno gráfico, pero no se puede iniciar el sistema de ventanas «%1».</translation>
+    </message>
 </context>
 <context>
     <name>PDFReaderTimer</name>
     <message>
         <source>Drucken</source>
         <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei konnte nicht geöffnet werden. Sie wurde hier gespeichert:
-%1</source>
-        <translation>No se ha podido abrir el archivo PDF. Se ha guardado aquí:
-%1</translation>
     </message>
 </context>
 <context>

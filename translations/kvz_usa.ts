@@ -1317,12 +1317,6 @@ All text suggestions you have entered will be deleted!</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>Für die Hilfe ist keine Adresse eingerichtet.
-Sie wird in der Einstellung "%1" festgelegt.</source>
-        <translation>No address has been set up for the help.
-It is set in the setting "%1".</translation>
-    </message>
-    <message>
         <source>Kelvodex
 Version %1
 
@@ -1333,6 +1327,18 @@ Version %1
 
 The construction diary for site managers.
 © Tramveld - Software. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Für Kelvodex ist keine Online-Hilfe eingerichtet.
+Tipps zur Bedienung zeigt „Hilfe › Tips und Tricks“.</source>
+        <translation>No online help is set up for Kelvodex.
+Tips on its use are shown under “Help › Tips and tricks”.</translation>
+    </message>
+    <message>
+        <source>Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die Adresse übernommen:
+%1</source>
+        <translation>The online help could not be opened: no web browser took the address:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3762,15 @@ Number of photos: </translation>
     <message>
         <source>Sie haben keinen Mangel ausgewählt.</source>
         <translation>You have not selected a defect.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDesktop</name>
+    <message>
+        <source>Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen übernommen. Sie liegt hier:
+%1</source>
+        <translation>The file could not be shown: no program took it. It is here:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7105,6 +7120,12 @@ Attached documents:</translation>
     <message>
         <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
         <translation>Sending failed! Please check whether you have a default email program enabled and an email account set up!</translation>
+    </message>
+    <message>
+        <source>Die Anhänge der E-Mail liegen hier:
+%1</source>
+        <translation>The email's attachments are here:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11882,18 +11903,16 @@ Options:
         <source>Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.</source>
         <translation>Kelvodex needs a graphical desktop, but the display set cannot be reached.</translation>
     </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch das Fenstersystem „%1“ lässt sich nicht starten.</source>
+        <translation>Kelvodex needs a graphical desktop, but the window system “%1” cannot be started.</translation>
+    </message>
 </context>
 <context>
     <name>PDFReaderTimer</name>
     <message>
         <source>Drucken</source>
         <translation>Print</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei konnte nicht geöffnet werden. Sie wurde hier gespeichert:
-%1</source>
-        <translation>The PDF file could not be opened. It has been saved here:
-%1</translation>
     </message>
 </context>
 <context>

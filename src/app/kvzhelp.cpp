@@ -47,12 +47,15 @@ void KVZHelp::displayHelp(const QString& page)
     const QUrl url = helpUrl(page, language);
     if (url.isEmpty()) {
         KVZMessageBox::information(nullptr, tr("Hilfe"),
-                                   tr("Für die Hilfe ist keine Adresse eingerichtet.\nSie wird in der "
-                                      "Einstellung \"%1\" festgelegt.")
-                                       .arg(QLatin1String(helpBaseKey(language))));
+                                   tr("Für Kelvodex ist keine Online-Hilfe eingerichtet.\nTipps zur "
+                                      "Bedienung zeigt „Hilfe › Tips und Tricks“."));
         return;
     }
-    KVZDesktop::openUrl(url);
+    if (!KVZDesktop::openUrl(url))
+        KVZMessageBox::warning(nullptr, tr("Hilfe"),
+                               tr("Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die "
+                                  "Adresse übernommen:\n%1")
+                                   .arg(url.toString()));
 }
 
 void KVZHelp::displayHelpForId(int id)

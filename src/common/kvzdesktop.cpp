@@ -1,6 +1,9 @@
 #include "kvzdesktop.h"
 
+#include "kvzmessagebox.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -25,19 +28,32 @@ bool KVZDesktop::openUrl(const QUrl& url)
         recorder().calls.append({Call::OpenUrl, url, {}, {}});
         return recorder().result;
     }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's own opener tells by its exit status whether a program took the address.
+    const bool mail = url.scheme() == QLatin1String("mailto");
+    const QString opener =
+        QStandardPaths::findExecutable(mail ? QStringLiteral("xdg-email") : QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return runProgram(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)},
+                          AnswerWaitMs) == 0;
+#endif
     return QDesktopServices::openUrl(url);
 }
 
 bool KVZDesktop::openFile(const QString& path)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // The desktop's own opener tells by its exit status whether a program took the file.
-    const QString opener =
-        recorder().on ? QString() : QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty())
-        return runProgram(opener, {path}, AnswerWaitMs) == 0;
-#endif
     return openUrl(QUrl::fromLocalFile(path));
+}
+
+bool KVZDesktop::showFile(QWidget* parent, const QString& title, const QString& path)
+{
+    if (openFile(path))
+        return true;
+    KVZMessageBox::warning(parent, title,
+                           tr("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen "
+                              "übernommen. Sie liegt hier:\n%1")
+                               .arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 bool KVZDesktop::startProgram(const QString& program, const QStringList& arguments)

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
+
+class QWidget;
 
 // Hands files and URLs to the system's handlers and starts programs with an
 // argument list (never a shell line). Tests swap in a recorder.
 class KVZDesktop
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZDesktop)
+
 public:
     struct Call
     {
@@ -23,10 +28,12 @@ public:
     // How long a caller waits for a helper program's answer before it counts as started.
     static constexpr int AnswerWaitMs = 3000;
 
+    // False when the desktop could not open the address or the file (where the desktop's opener,
+    // xdg-open or for "mailto:" xdg-email, says so by its exit status within AnswerWaitMs).
     static bool openUrl(const QUrl& url);
-    // False when the desktop could not open the file (where the desktop's opener says so
-    // by its exit status, within AnswerWaitMs).
     static bool openFile(const QString& path);
+    // Opens the file for the user to see; when that fails, a warning titled so says where it lies.
+    static bool showFile(QWidget* parent, const QString& title, const QString& path);
     static bool startProgram(const QString& program, const QStringList& arguments);
     // Starts the program and waits at most timeoutMs for it to end: its exit code; -1
     // when it could not start or crashed; 0 when it still runs then (it goes on running).

@@ -233,7 +233,7 @@ void KVZFileLineEdit::opener_clicked()
     }
     if (document)
         document->addFileToDocumentFilesToRemove(path);
-    KVZDesktop::openFile(path);
+    KVZDesktop::showFile(this, title, path);
 }
 
 // Fills the viewing copy from the row's live record; reports every failure itself.

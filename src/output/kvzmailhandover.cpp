@@ -5,6 +5,7 @@
 #include "kvzmessagebox.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 std::function<QString()>& KVZMailHandOver::mailProgramProbe()
@@ -14,6 +15,16 @@ std::function<QString()>& KVZMailHandOver::mailProgramProbe()
     };
     return probe;
 }
+
+namespace {
+QStringList nativePaths(const QStringList& paths)
+{
+    QStringList native;
+    for (const QString& path : paths)
+        native << QDir::toNativeSeparators(path);
+    return native;
+}
+} // namespace
 
 bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
 {
@@ -26,20 +37,21 @@ bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
     if (!throughProgram || !message.attachedByProgram)
         KVZMessageBox::warning(parent, tr("Hinweis"),
                                KVZMailComposer::manualAttachmentNote(message.attachments));
-    if (!throughProgram)
-        return KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message));
-
     // xdg-email ends with a non-zero status when it finds no mail program to take the mail.
     CKzShared::set_busy_cursor();
-    const int status = KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message),
-                                              KVZDesktop::AnswerWaitMs);
+    const bool handedOver =
+        throughProgram ? KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message),
+                                                KVZDesktop::AnswerWaitMs) == 0
+                       : KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message));
     CKzShared::restore_cursor();
-    if (status != 0) {
-        KVZMessageBox::critical(parent, tr("Fehler"),
-                                tr("Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein "
-                                   "Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account "
-                                   "eingerichtet haben!"));
-        return false;
+    if (!handedOver) {
+        QString failure = tr("Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein "
+                             "Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account "
+                             "eingerichtet haben!");
+        if (!message.attachments.isEmpty())
+            failure += QStringLiteral("\n\n") + tr("Die Anhänge der E-Mail liegen hier:\n%1")
+                                                  .arg(nativePaths(message.attachments).join(QLatin1Char('\n')));
+        KVZMessageBox::critical(parent, tr("Fehler"), failure);
     }
-    return true;
+    return handedOver;
 }

@@ -290,7 +290,7 @@ void CKzPrintout::after_print()
             pageFiles.clear();
         }
     } else if (output == Pdf && openPdf && !pdfPath.isEmpty()) {
-        KVZDesktop::openFile(pdfPath);
+        KVZDesktop::showFile(KVZDocumentHooks::parentWidget(), tr("Speichern als PDF-Dokument"), pdfPath);
     }
     if (!pageFolder.isEmpty()) {
         QDir().rmdir(pageFolder);

@@ -18,6 +18,7 @@
 #include "kvzinvalidvalue.h"
 #include "kvzmessagebox.h"
 #include "kvzprogramlanguage.h"
+#include "kvzstubopeners.h"
 #include "kvztestsupport.h"
 #include "kvztextroom.h"
 #include "kvztypedkeys.h"
@@ -2278,6 +2279,53 @@ private slots:
         QCOMPARE(KVZDesktop::calls().size(), 2);
         QCOMPARE(KVZDesktop::calls().at(0).url.toLocalFile(), QString("/tmp/a b.pdf"));
         QCOMPARE(KVZDesktop::calls().at(1).arguments.at(1), QString("x; rm -rf"));
+    }
+
+    // The desktop's opener tells by its exit status whether a program took the address or the
+    // file: a mail link goes to xdg-email, the rest to xdg-open. A file that no program shows
+    // is named in a warning.
+    void desktopOpenerStatusIsHeard_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("status");
+        const QUrl mail(QStringLiteral("mailto:huber@bau.de?subject=Bericht%2012"));
+        const QUrl page(QStringLiteral("https://help.example/de/index.htm"));
+        const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/Bericht 12.pdf"));
+        QTest::newRow("mail taken") << mail << "xdg-email" << mail.toString(QUrl::FullyEncoded) << 0;
+        QTest::newRow("no mail program") << mail << "xdg-email" << mail.toString(QUrl::FullyEncoded) << 3;
+        QTest::newRow("page shown") << page << "xdg-open" << page.toString() << 0;
+        QTest::newRow("no browser") << page << "xdg-open" << page.toString() << 3;
+        QTest::newRow("file shown") << file << "xdg-open" << "/tmp/Bericht 12.pdf" << 0;
+        QTest::newRow("no program for the file") << file << "xdg-open" << "/tmp/Bericht 12.pdf" << 4;
+    }
+
+    void desktopOpenerStatusIsHeard()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, opener);
+        QFETCH(QString, argument);
+        QFETCH(int, status);
+        KvzTest::StubOpeners openers(status);
+        KVZDesktop::setRecording(false);
+        QCOMPARE(KVZDesktop::openUrl(url), status == 0);
+        QCOMPARE(openers.calls(), (QStringList{opener, argument}));
+        if (url.isLocalFile()) {
+            KVZMessageBox::clearShown();
+            QCOMPARE(KVZDesktop::showFile(nullptr, QStringLiteral("Dokument anzeigen"), argument), status == 0);
+            if (status == 0) {
+                QVERIFY(KVZMessageBox::shown().isEmpty());
+            } else {
+                QCOMPARE(KVZMessageBox::shown().size(), 1);
+                QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+                QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Dokument anzeigen"));
+                QCOMPARE(KVZMessageBox::lastShown().text,
+                         QStringLiteral("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum "
+                                        "Anzeigen übernommen. Sie liegt hier:\n/tmp/Bericht 12.pdf"));
+            }
+        }
+        KVZDesktop::setRecording(true);
     }
 };
 

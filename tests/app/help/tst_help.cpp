@@ -3,6 +3,7 @@
 #include "kvzhelp.h"
 #include "kvzlanguages.h"
 #include "kvzmessagebox.h"
+#include "kvzstubopeners.h"
 #include "kvztestsupport.h"
 
 #include <QSettings>
@@ -126,6 +127,34 @@ private slots:
         QCOMPARE(KVZDesktop::calls().first().url.toString(), url);
     }
 
+    // The help goes to the desktop's opener; where no browser takes it, the user learns so and
+    // the address.
+    void helpWithoutBrowserIsTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("a browser takes it") << 0;
+        QTest::newRow("no browser") << 3;
+    }
+
+    void helpWithoutBrowserIsTold()
+    {
+        QFETCH(int, status);
+        KvzTest::StubOpeners openers(status);
+        KVZDesktop::setRecording(false);
+        KVZMessageBox::clearShown();
+        QLocale::setDefault(KVZLanguages::locale(42));
+        KVZHelp::displayHelp(QStringLiteral("/Tagesdaten.htm"));
+        KVZDesktop::setRecording(true);
+        const QString url = QStringLiteral("https://help.example/de/help/Tagesdaten.htm");
+        QCOMPARE(openers.calls(), (QStringList{"xdg-open", url}));
+        QCOMPARE(KVZMessageBox::shown().size(), status == 0 ? 0 : 1);
+        if (status != 0)
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QStringLiteral("Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die "
+                                    "Adresse übernommen:\n") +
+                         url);
+    }
+
     void helpButtonsOfTheReportEditor_data()
     {
         QTest::addColumn<int>("id");
@@ -147,31 +176,30 @@ private slots:
         QCOMPARE(KVZDesktop::calls().first().url.toString(), "https://help.example/en/help" + page);
     }
 
-    void noHelpBaseSaysWhichSettingIsMissing_data()
+    // No help address is set up: the box says so and where the program's tips are, whatever the
+    // language and page.
+    void noHelpBaseShowsWhereTheTipsAre_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("German help") << 42 << "/KDXHilfe.htm"
-                                     << "links/helpBaseGerman";
-        QTest::newRow("Spanish short course") << 111 << "/Kurzlehrgang.htm"
-                                              << "links/helpBaseSpanish";
-        QTest::newRow("English") << 31 << "/KDXHilfe.htm"
-                                 << "links/helpBaseEnglish";
+        QTest::newRow("German help") << 42 << "/KDXHilfe.htm";
+        QTest::newRow("Spanish short course") << 111 << "/Kurzlehrgang.htm";
+        QTest::newRow("English") << 31 << "/KDXHilfe.htm";
     }
 
-    void noHelpBaseSaysWhichSettingIsMissing()
+    void noHelpBaseShowsWhereTheTipsAre()
     {
         QFETCH(int, code);
         QFETCH(QString, page);
-        QFETCH(QString, key);
         QSettings().clear();
         KVZMessageBox::clearShown();
         QLocale::setDefault(KVZLanguages::locale(code));
         KVZHelp::displayHelp(page);
         QVERIFY(KVZDesktop::calls().isEmpty());
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QVERIFY(KVZMessageBox::lastShown().text.contains(key));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Für Kelvodex ist keine Online-Hilfe eingerichtet.\nTipps zur Bedienung "
+                                "zeigt „Hilfe › Tips und Tricks“."));
     }
 
     void versionTextFromBuildDate_data()

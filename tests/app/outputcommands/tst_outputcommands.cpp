@@ -25,6 +25,7 @@
 #include "kvzsectionrows.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
+#include "kvzstubopeners.h"
 #include "kvztestsupport.h"
 
 #include <QCheckBox>
@@ -178,6 +179,37 @@ private slots:
         KVZFileDialogHelper::setNextFileNames({});
         w->ui.actionFilePDFCurEntry->trigger();
         QVERIFY(lastSaveStart().startsWith(dir.path() + QLatin1Char('/')));
+    }
+
+    // "PDF speichern" shows the saved PDF through the desktop's opener; where no program shows
+    // it, the user learns where it lies.
+    void savedPdfIsShownOrItsPlaceTold_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("shown") << 0;
+        QTest::newRow("no program shows it") << 3;
+    }
+
+    void savedPdfIsShownOrItsPlaceTold()
+    {
+        QFETCH(int, status);
+        addReports({{"001", ""}});
+        const QString pdf = dir.filePath(QStringLiteral("bericht-%1.pdf").arg(status));
+        KvzTest::StubOpeners openers(status);
+        KVZDesktop::setRecording(false);
+        KVZFileDialogHelper::setNextFileName(pdf);
+        w->ui.actionFilePDFCurEntry->trigger();
+        KVZDesktop::setRecording(true);
+        QVERIFY(QFileInfo::exists(pdf));
+        QCOMPARE(openers.calls(), (QStringList{"xdg-open", pdf}));
+        QCOMPARE(KVZMessageBox::shown().size(), status == 0 ? 0 : 1);
+        if (status != 0) {
+            QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QStringLiteral("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum "
+                                    "Anzeigen übernommen. Sie liegt hier:\n") +
+                         pdf);
+        }
     }
 
     void printOpensTheTemporaryPdf()

@@ -12,6 +12,7 @@
 #include "kvzoutputfolders.h"
 #include "kvzpdftools.h"
 #include "kvzsqltablemodel.h"
+#include "kvzstubopeners.h"
 #include "kvztestsupport.h"
 #include "kvztypist.h"
 #include "kzevent.h"
@@ -366,49 +367,56 @@ private slots:
         QVERIFY(!call.url.toString(QUrl::FullyEncoded).contains(QLatin1String("Dokumente")));
     }
 
-    // The mail program's exit status decides: one that finds no mail program to take
-    // the mail (xdg-email exits 3) shows the failure box instead of passing in silence.
+    // The opener's exit status decides, on both roads: one that finds no mail program to take
+    // the mail (xdg-email exits 3) shows the failure box with the attachments' place instead of
+    // passing in silence.
     void mailProgramStatusIsReported_data()
     {
+        QTest::addColumn<bool>("throughProgram");
         QTest::addColumn<int>("status");
-        QTest::newRow("taken") << 0;
-        QTest::newRow("no mail program") << 3;
+        QTest::newRow("taken by the mail program") << true << 0;
+        QTest::newRow("no mail program") << true << 3;
+        QTest::newRow("link taken") << false << 0;
+        QTest::newRow("link taken by no program") << false << 3;
     }
 
     void mailProgramStatusIsReported()
     {
+        QFETCH(bool, throughProgram);
         QFETCH(int, status);
-        QTemporaryDir bin;
-        const QString received = bin.filePath(QStringLiteral("arguments"));
-        QFile script(bin.filePath(QStringLiteral("xdg-email")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n")
-                         .arg(received)
-                         .arg(status)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
-        KVZMailHandOver::mailProgramProbe() = [] {
-            return QStandardPaths::findExecutable(QLatin1String(KVZMailHandOver::MailProgram));
+        KvzTest::StubOpeners openers(status);
+        KVZMailHandOver::mailProgramProbe() = [throughProgram] {
+            return throughProgram ? QStandardPaths::findExecutable(QLatin1String(KVZMailHandOver::MailProgram))
+                                  : QString();
         };
         KVZDesktop::setRecording(false);
+        KVZMessageBox::clearShown();
 
         addList({{true, false, "huber@bau.de"}});
-        KvzTest::replaceWith(dir.filePath(QStringLiteral("Versand.pdf")));
+        const QString pdf = dir.filePath(QStringLiteral("Versand.pdf"));
+        KvzTest::replaceWith(pdf);
         dialog->on_pushButtonSend_clicked();
         KVZDesktop::setRecording(true);
-        qputenv("PATH", path);
 
-        QFile arguments(received);
-        QVERIFY(arguments.open(QIODevice::ReadOnly)); // the stub really ran
-        QVERIFY(arguments.readAll().startsWith("--utf8\n--attach\n"));
-        const KVZMessageBox::Shown last = KVZMessageBox::lastShown();
-        const bool failed = last.text.startsWith(QLatin1String("Der Versand ist fehlgeschlagen!"));
-        QCOMPARE(failed, status != 0);
-        if (failed)
-            QCOMPARE(last.icon, QMessageBox::Critical);
+        const QStringList calls = openers.calls(); // the stub really ran
+        QCOMPARE(calls.value(0), QStringLiteral("xdg-email"));
+        QVERIFY(calls.value(1).startsWith(throughProgram ? QStringLiteral("--utf8")
+                                                         : QStringLiteral("mailto:")));
+        // A note on attachments to add by hand may come first.
+        QList<KVZMessageBox::Shown> failures = KVZMessageBox::shown();
+        failures.erase(std::remove_if(failures.begin(), failures.end(),
+                                      [](const KVZMessageBox::Shown& box) {
+                                          return box.icon != QMessageBox::Critical;
+                                      }),
+                       failures.end());
+        QCOMPARE(failures.size(), status != 0 ? 1 : 0);
+        if (status != 0) {
+            QCOMPARE(failures.last().text,
+                     QStringLiteral("Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein "
+                                    "Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account "
+                                    "eingerichtet haben!\n\nDie Anhänge der E-Mail liegen hier:\n") +
+                         pdf);
+        }
     }
 
     void cancelledSaveDialogSendsNothing()
