@@ -8,9 +8,11 @@ program="$checkout/build/bin/kelvodex"
 # Touched when a build of the program succeeded, to the time that build began.
 stamp="$checkout/build/run.stamp"
 "$checkout/scripts/install-deps.sh"
+# Without a stamp (the program built by another script) the program's own time stands in.
 sourcesChanged() {
-  [ ! -e "$stamp" ] ||
-    [ -n "$(cd "$checkout" && find CMakeLists.txt src translations tools -newer "$stamp" -print -quit)" ]
+  local since="$stamp"
+  [ -e "$since" ] || since="$program"
+  [ -n "$(cd "$checkout" && find CMakeLists.txt src translations tools -newer "$since" -print -quit)" ]
 }
 if [ ! -x "$program" ]; then
   mkdir -p "$checkout/build"

@@ -93,6 +93,13 @@ class RunScript(unittest.TestCase):
         self.assertEqual(started.stdout.splitlines()[-2:],
                          ["folder " + os.path.realpath(self.caller), "argument Bau.kz2"])
 
+    def test_a_program_built_otherwise_is_not_built_again(self):
+        write(os.path.join(self.tree, "build", "bin", "kelvodex"), PROGRAM, True)
+        started = self.start()
+        self.assertEqual(started.returncode, 0, started.stderr)
+        self.assertFalse(os.path.exists(os.path.join(self.tree, "build", "builds")))
+        self.assertNotIn("Building Kelvodex", started.stdout)
+
     def test_only_changed_sources_are_built(self):
         cases = [("the first start", None, 1, False),
                  ("a start with nothing changed", None, 1, False),
