@@ -21,6 +21,7 @@
 #include "kvzworkshift.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -250,9 +251,15 @@ bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     // A blank alone types no value.
     if (!kvzIsTypedKey(key) || key->text().trimmed().isEmpty())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
+    refuseKey(index);
+    return true;
+}
+
+void KVZItemDelegate::refuseKey(const QModelIndex& index) const
+{
+    QApplication::beep();
     if (auto* table = qobject_cast<KVZTableView*>(view))
         table->showNote(typingNote(index), index);
-    return true;
 }
 
 bool KVZItemDelegate::refusesTyping(const QModelIndex& index) const

@@ -139,6 +139,9 @@ public:
     // Whether a typed key on the cell gets the note that it takes no typing: a value the
     // program makes, or any cell of a finished report that opens no editor.
     bool refusesTyping(const QModelIndex& index) const;
+    // A key at a cell that takes no typing (a typed key, F2): a beep, and the table's note
+    // says why.
+    void refuseKey(const QModelIndex& index) const;
     // Whether the cell holds what its row's times give while the row has both: a time
     // record's hours, an equipment's operating time. A value typed there clears the times.
     bool computedFromTimes(const QModelIndex& index) const;

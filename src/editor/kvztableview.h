@@ -108,9 +108,10 @@ public:
     // The width at which every shown column also shows each of its values whole.
     int wholeValuesWidth() const;
     // Makes the table wide enough for its headers and, within the width of the window its
-    // dialog opens over, for its values whole; the dialog grows for it. From then on the table
-    // keeps its values whole (keepValuesWhole) as they change: a value typed shows whole once
-    // its cell is left.
+    // dialog opens over, for its values whole; the dialog grows for it before it shows, and
+    // never narrows for a later model. From then on the table keeps its values whole
+    // (keepValuesWhole) as they change, within the width of the dialog shown: its columns
+    // share that width anew, and a value that does not fit shows whole at the next opening.
     void widenToValues();
     // Widens the table to its values where a shown column cuts one of them, and keeps doing
     // so as they change; columns that show their values whole keep their widths.

@@ -23,6 +23,11 @@ bool KVZTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 {
     if (trigger == DoubleClicked || trigger == EditKeyPressed)
         awaitingChosenCell = false;
+    const auto* refusing = qobject_cast<const KVZItemDelegate*>(itemDelegate(index));
+    if (trigger == EditKeyPressed && refusing && refusing->refusesTyping(index)) {
+        refusing->refuseKey(index);
+        return false;
+    }
     if (refuseComputedFromTimes(index, trigger))
         return trigger == AnyKeyPressed;
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);

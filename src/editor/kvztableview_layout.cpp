@@ -226,8 +226,14 @@ void KVZTableView::widenToValues()
 {
     keepsValuesWhole = true;
     QWidget* dialog = window();
+    // A shown dialog keeps its size while the user types: the columns share its width.
+    if (dialog->isVisible()) {
+        resizeColumns();
+        return;
+    }
     floorColumnsAtHeaders();
-    setMinimumWidth(wholeValuesWidth());
+    // Called for several models in turn, the table takes the widest.
+    setMinimumWidth(qMax(minimumWidth(), wholeValuesWidth()));
     // No wider than the room the dialog has: past that the columns share it.
     const QSize least = dialog->minimumSize();
     const QSize shown = dialog->size();

@@ -73,6 +73,7 @@ int KVZMailDialog::exec()
     }
     ui.cbAttachDocuments->setVisible(documents);
     ui.cbListDocumentNames->setVisible(documents);
+    sizeToEveryList();
     running_ = true;
     const int result = KVZDialogs::exec(this);
     running_ = false;
@@ -131,6 +132,21 @@ void KVZMailDialog::chooseList(int listId)
     view->setSortingEnabled(false);
     view->setEnabled(true);
     ui.pushButtonImportCompanies->setEnabled(true);
+}
+
+void KVZMailDialog::sizeToEveryList()
+{
+    if (!document_ || isVisible())
+        return;
+    const int chosen = currentAddresslistId_;
+    KVZSqlTableModel* lists = document_->modelAddresslist();
+    lists->fetch_all();
+    for (int row = 0; row < lists->rowCount(); ++row)
+        chooseList(lists->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
+    if (chosen >= 0)
+        chooseList(chosen);
+    else
+        unchooseList();
 }
 
 void KVZMailDialog::resizeEvent(QResizeEvent* event)

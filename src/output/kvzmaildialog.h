@@ -72,6 +72,9 @@ private:
     QStringList mailTexts() const;
     void chooseList(int listId);
     void unchooseList();
+    // Before it shows, the recipients table is as wide as every list needs: choosing one
+    // keeps the dialog's size.
+    void sizeToEveryList();
     // Whether the new address list is to be filled from the companies.
     bool askToFill();
     int recipientCount() const;

@@ -402,6 +402,42 @@ private slots:
         }
     }
 
+    // The dialog keeps its size while a firm row of long values is typed: the columns share
+    // the width it opened with, over a main window of 1400 pixels that it could grow to.
+    void keepsItsSizeWhileAFirmIsTyped()
+    {
+        QWidget mainWindow;
+        mainWindow.resize(1400, 900);
+        Bound b;
+        b.dialog.setParent(&mainWindow, b.dialog.windowFlags());
+        QSettings().setValue("Messages/dontShowDataProtectionMsg", true);
+        b.dialog.actionRevert();
+        b.dialog.activateTab(KVZProjectDataWidget::CompanyListPage);
+        const QStringList typed{"Technische Gebäudeausrüstung", "Maximilian", "Oberhuber-Schwarzenberger",
+                                "Elektro- und Sanitärtechnik Oberhuber-Schwarzenberger GmbH & Co. KG",
+                                "Industriestraße 117a", "86150", "Augsburg-Hochzoll", "0821 1122334455"};
+        QList<QSize> sizes;
+        QStringList cells;
+        b.exec([&] {
+            b.dialog.show();
+            QApplication::setActiveWindow(&b.dialog);
+            sizes << b.dialog.size();
+            KVZCompanyTableView* view = b.ui().tableViewCompanies2;
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 5));
+            cells = KvzTest::typeCellByCell(typed);
+            sizes << b.dialog.size();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            sizes << b.dialog.size();
+            b.ui().pushButtonOk->click();
+        });
+        QCOMPARE(cells.size(), typed.size());
+        QCOMPARE(b.doc()->modelCompany2()->data(0, QStringLiteral("company"), Qt::EditRole).toString(),
+                 typed.at(3));
+        QCOMPARE(sizes.size(), 3);
+        for (const QSize& size : sizes)
+            QCOMPARE(size, sizes.first());
+    }
+
     // The personal-data notice comes once a run, before the first new company: the row and
     // its cell editor come after it, and what the user goes on typing while it is up answers
     // nothing, under GNOME's "&OK" too: it is the new row's first cell. The next opening of the

@@ -346,7 +346,7 @@ class TstTextWidths : public QObject
             KVZCompanyImports::importAddressFile(doc(), file, w.get());
         } else if (window.startsWith("mail")) {
             // The recipients of a list show once the list is chosen; an address typed by hand
-            // shows whole once the user leaves its cell.
+            // shows whole at the next opening (the dialog keeps its size while the user types).
             const bool typed = window.endsWith("typed address");
             doc()->appendAddresslist();
             doc()->modelAddresslist()->submitAll();
@@ -360,7 +360,7 @@ class TstTextWidths : public QObject
                 recipients->setData(recipient, columns.at(i), values.at(i));
             recipients->submitAll();
             QList<KvzTest::CutText> checkedInDialog;
-            collectNextDialog(&cut, {}, [&checkedInDialog, typed](QDialog* dialog) {
+            collectNextDialog(&cut, {}, [&checkedInDialog](QDialog* dialog) {
                 KVZMailDialog* mail = static_cast<KVZMailDialog*>(dialog);
                 // Its text between the two pixels the line edit keeps on each side.
                 QLineEdit* subject = mail->ui.lineEditMailSubject;
@@ -375,7 +375,14 @@ class TstTextWidths : public QObject
                 KVZTableView* lists = mail->ui.tableViewAddresslist;
                 const QRect first = lists->visualRect(lists->model()->index(0, 1));
                 QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, first.center());
-                if (typed) {
+            });
+            if (typed) {
+                QList<KvzTest::CutText> whileTyped;
+                collectNextDialog(&whileTyped, {}, [&checkedInDialog](QDialog* dialog) {
+                    KVZMailDialog* mail = static_cast<KVZMailDialog*>(dialog);
+                    KVZTableView* lists = mail->ui.tableViewAddresslist;
+                    const QRect first = lists->visualRect(lists->model()->index(0, 1));
+                    QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, first.center());
                     KVZTableView* items = mail->ui.tableViewAddresslistItem;
                     const QModelIndex email =
                         items->model()->index(0, items->kvzModel()->fieldIndex("email"));
@@ -386,8 +393,10 @@ class TstTextWidths : public QObject
                     if (email.data().toString().isEmpty())
                         checkedInDialog
                             << KvzTest::CutText{items->objectName(), QStringLiteral("not typed"), 1, 0};
-                }
-            });
+                    mail->on_pushButtonClose_clicked();
+                });
+                w->ui.actionEntrySendAsEmail->trigger();
+            }
             w->ui.actionEntrySendAsEmail->trigger();
             // The subject, which the user reads to check it, shows whole.
             cut << checkedInDialog;

@@ -32,6 +32,7 @@
 #include <QDialogButtonBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -1332,6 +1333,102 @@ private slots:
         QCOMPARE(timeRecordings, 0);
         QVERIFY(editor->actionSubmit());
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
+    }
+
+    // F2 on "Personen" or "Mannstunden" of a workforce row, which the time recording makes,
+    // opens no editor: the table's note says why. The keys typed on reach no cell: letters
+    // and digits open nothing, Escape takes the note away, Return opens the time recording as
+    // the note says, and Tab goes on to the next row's company, whose list holds its firm
+    // (no "42" in it, no company form). No value changes and no other window comes.
+    void keysAfterF2AtAReadOnlyCell_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("movesOn");
+        QTest::addColumn<int>("timeRecordings");
+        for (const char* column : {"person_type", "man_hours"}) {
+            const QString name = QLatin1String(column);
+            QTest::addRow("%s, letters", column) << name << QStringList{"Maurer"} << false << 0;
+            QTest::addRow("%s, digits", column) << name << QStringList{"42"} << false << 0;
+            QTest::addRow("%s, digits, Tab", column) << name << QStringList{"42", "{Tab}"} << true << 0;
+            QTest::addRow("%s, F2 again, digits", column) << name << QStringList{"{F2}", "42"} << false << 0;
+            QTest::addRow("%s, Backspace", column) << name << QStringList{"{Backspace}"} << false << 0;
+            QTest::addRow("%s, Escape, digits", column) << name << QStringList{"{Escape}", "7"} << false << 0;
+            QTest::addRow("%s, Return", column) << name << QStringList{"{Return}"} << false << 1;
+        }
+    }
+
+    void keysAfterF2AtAReadOnlyCell()
+    {
+        QFETCH(QString, column);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, movesOn);
+        QFETCH(int, timeRecordings);
+        int opened = 0;
+        KVZShellHooks::instance().startTimeRecording = [&opened](QWidget*, KVZDocument*, int, int) {
+            ++opened;
+        };
+        const QPair<int, int> firms = addCompanies();
+        KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
+        QVERIFY(view);
+        KVZSqlTableModel* workforce = view->kvzModel();
+        const int first = workforce->rowCount();
+        for (int row = 0; row < 2; ++row)
+            KvzTest::appendSectionRow(doc(), KVZDocument::SectionWorkforce, ids.at(0));
+        workforce->setData(first, QStringLiteral("person_count"), 4);
+        workforce->setData(first, QStringLiteral("person_type"), QStringLiteral("Maurer"));
+        workforce->setData(first, QStringLiteral("man_hours"), 26.0);
+        workforce->setData(first + 1, QStringLiteral("company_id"), firms.second);
+        QVERIFY(workforce->submitAll());
+        QList<QVariantList> before;
+        for (int row = 0; row < workforce->rowCount(); ++row) {
+            before << QVariantList();
+            for (int c = 0; c < workforce->columnCount(); ++c)
+                before.last() << workforce->data(workforce->index(row, c), Qt::EditRole);
+        }
+        const auto shownWindows = [] {
+            QWidgetList shown;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && !qobject_cast<QMenu*>(window))
+                    shown << window;
+            return shown;
+        };
+        const QWidgetList shownBefore = shownWindows();
+
+        const QModelIndex cell = workforce->index(first, column);
+        view->setFocus();
+        view->setCurrentIndex(cell);
+        KvzTest::pressKey(Qt::Key_F2);
+        settle();
+        QCOMPARE(view->indexWidget(cell), nullptr);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QVERIFY(view->noteLabel()->isVisible());
+        QVERIFY(view->noteLabel()->text().startsWith(QStringLiteral("Dieser Wert wird vom Programm ermittelt.")));
+        for (const QString& step : keys) {
+            if (step == QLatin1String("{F2}"))
+                KvzTest::pressKey(Qt::Key_F2);
+            else
+                pressScript({step});
+        }
+        settle();
+
+        const QModelIndex nextCompany = workforce->index(first + 1, QStringLiteral("company_id"));
+        QCOMPARE(view->currentIndex(), movesOn ? nextCompany : cell);
+        QCOMPARE(view->indexWidget(cell), nullptr);
+        // Where the Tab opens the next company's picker, it shows that row's firm.
+        if (QWidget* picker = view->indexWidget(nextCompany)) {
+            QCOMPARE(shownText(picker), nextCompany.data().toString());
+            KvzTest::pressKey(Qt::Key_Escape);
+            settle();
+        }
+        QCOMPARE(opened, timeRecordings);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(shownWindows(), shownBefore);
+        QCOMPARE(QApplication::activeWindow(), editor.get());
+        for (int row = 0; row < workforce->rowCount(); ++row)
+            for (int c = 0; c < workforce->columnCount(); ++c)
+                QCOMPARE(workforce->data(workforce->index(row, c), Qt::EditRole), before.at(row).at(c));
+        QCOMPARE(workforce->rowCount(), first + 2);
     }
 
     // A click on a computed cell opens what its value comes from: "Mannstunden" of the

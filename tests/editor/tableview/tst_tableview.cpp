@@ -653,6 +653,7 @@ private slots:
     // the table's one-line note says that the value is the program's and, where something
     // takes the request, how to open what it comes from. The keys reach no cell, and Return
     // after them opens the source, never an editor. In a finished report every cell says so.
+    // F2 there opens no editor either: typing started with it goes the same way.
     void typingIntoAComputedCell_data()
     {
         QTest::addColumn<QString>("table");
@@ -696,6 +697,15 @@ private slots:
         QTest::newRow("finished report, deficiency") << "entry_progress"
                                                      << "description"
                                                      << "Riss" << true << true << finished;
+        QTest::newRow("F2, man-hours") << "entry_workforce"
+                                       << "man_hours"
+                                       << "\x01" "42" << true << false << computed + times;
+        QTest::newRow("F2, persons") << "entry_workforce"
+                                     << "person_type"
+                                     << "\x01" "Maurer" << true << false << computed + times;
+        QTest::newRow("F2, finished report, comment") << "entry_workforce"
+                                                      << "comment"
+                                                      << "\x01" "Schalung" << true << true << finished;
     }
 
     void typingIntoAComputedCell()
@@ -728,6 +738,14 @@ private slots:
         view.setFocus();
         KVZMessageBox::clearShown();
 
+        // "\x01" stands for F2.
+        if (typed.startsWith(QChar(1))) {
+            QTest::keyClick(&view, Qt::Key_F2);
+            QVERIFY(!view.indexWidget(cell));
+            QVERIFY(view.noteLabel()->isVisible());
+            QCOMPARE(view.noteLabel()->text(), note);
+            typed.remove(0, 1);
+        }
         QTest::keyClicks(&view, typed);
         QCOMPARE(opened, 0);
         QVERIFY(!view.indexWidget(cell));

@@ -192,6 +192,57 @@ private slots:
         QCOMPARE(doc()->modelAddresslistItem(listId)->rowCount() > 0, filled);
     }
 
+    // The dialog keeps its size while the user names a new list and types a recipient's
+    // long address: the columns share the width it opened with, over a main window of 1400
+    // pixels that it could grow to. A list that was there at the opening, with a long company
+    // and address, changes nothing when chosen.
+    void keepsItsSizeWhileTyped()
+    {
+        QWidget mainWindow;
+        mainWindow.resize(1400, 900);
+        dialog->setParent(&mainWindow, dialog->windowFlags());
+        doc()->appendAddresslist();
+        QVERIFY(doc()->modelAddresslist()->submitAll());
+        const int stored = doc()->modelAddresslist()->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        KVZSqlTableModel* recipients = doc()->modelAddresslistItem(stored);
+        const int recipient = doc()->appendAddresslistItem(stored, true, false);
+        recipients->setData(recipient, QStringLiteral("company"), QStringLiteral("Elektro Schneider GmbH & Co. KG"));
+        recipients->setData(recipient, QStringLiteral("email"), QStringLiteral("bauleitung.sued@elektro-schneider-gmbh.de"));
+        QVERIFY(recipients->submitAll());
+        QList<QSize> sizes;
+        QString typedAddress;
+        KVZDialogs::setNextHandler([this, &sizes, &typedAddress](QDialog* shown) {
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            sizes << shown->size();
+            KVZTableView* lists = dialog->ui.tableViewAddresslist;
+            KVZTableView* items = dialog->ui.tableViewAddresslistItem;
+            KvzTest::doubleClickCell(lists, lists->model()->index(0, 1));
+            sizes << shown->size();
+            KVZMessageBox::setNextAnswer(QMessageBox::No); // no company import
+            QWidget* listsArea = lists->viewport();
+            QTest::mouseDClick(listsArea, Qt::LeftButton, {}, QPoint(5, listsArea->height() - 5));
+            KvzTest::typeKeys(QStringLiteral("Bauherr und Fachplaner Nordflügel Erweiterung"));
+            KvzTest::pressKey(Qt::Key_Return);
+            sizes << shown->size();
+            dialog->on_tableViewAddresslistItem_signalButtonAddClicked();
+            const QModelIndex email = items->model()->index(0, items->kvzModel()->fieldIndex("email"));
+            KvzTest::doubleClickCell(items, email);
+            KvzTest::typeKeys(QStringLiteral("bauleitung.nord@elektro-schneider-gmbh.de"));
+            KvzTest::pressKey(Qt::Key_Tab);
+            typedAddress = email.data().toString();
+            sizes << shown->size();
+            shown->reject();
+            return int(QDialog::Rejected);
+        });
+        dialog->exec();
+        dialog->setParent(nullptr);
+        QCOMPARE(typedAddress, QStringLiteral("bauleitung.nord@elektro-schneider-gmbh.de"));
+        QCOMPARE(sizes.size(), 4);
+        for (const QSize& size : sizes)
+            QCOMPARE(size, sizes.first());
+    }
+
     void firstRecipientIsToLaterOnesBcc()
     {
         const int listId = addList({});
