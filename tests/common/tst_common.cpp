@@ -46,6 +46,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -774,8 +775,12 @@ private slots:
             const char* got;
         } dialogs[] = {{"a dialog", "Ab", "Ab"},
                        {"the save dialog", "Ab", "Ab"},
+                       {"the save dialog, a composed letter", "Qt ¿S[í]? 2", "Qt ¿Sí? 2"},
+                       // The file of the name the dialog proposes is selected in its list.
+                       {"the save dialog, its name selected", "Kopie", "Kopie"},
                        // The family list goes to the first family of the letter.
-                       {"the font chooser", "L", "Liberation Mono"}};
+                       {"the font chooser", "L", "Liberation Mono"},
+                       {"the font chooser, a family typed", "Liberation Se", "Liberation Serif"}};
         for (const auto& d : dialogs) {
             for (const bool late : {false, true})
                 QTest::addRow("%s, %s", d.dialog, late ? "got to late" : "at pace") << d.dialog << late << d.typed << d.got;
@@ -791,6 +796,7 @@ private slots:
         QFETCH(bool, late);
         QFETCH(QString, typed);
         QFETCH(QString, got);
+        QTemporaryDir folder;
         QWidget window;
         auto* field = new QLineEdit(&window);
         window.show();
@@ -809,9 +815,14 @@ private slots:
                 KVZDialogs::exec(&named);
             });
             shows = [&shown] { return shown->findChild<QLineEdit*>()->text(); };
-        } else if (dialog == QLatin1String("the save dialog")) {
-            connect(open, &QAction::triggered, &window, [&window] {
-                KVZFileDialogHelper::getSaveFileName(&window, QStringLiteral("Exportieren"), QStringLiteral("Bericht.csv"),
+        } else if (dialog.startsWith(QLatin1String("the save dialog"))) {
+            QString start = QStringLiteral("Bericht.csv");
+            if (dialog.endsWith(QLatin1String("selected"))) {
+                start = folder.filePath(start);
+                QVERIFY(KvzTest::writeBytes(start, "alt"));
+            }
+            connect(open, &QAction::triggered, &window, [&window, start] {
+                KVZFileDialogHelper::getSaveFileName(&window, QStringLiteral("Exportieren"), start,
                                                      QStringLiteral("CSV (*.csv)"), nullptr, {},
                                                      KVZFileDialogHelper::FileDialogImportExport);
             });
@@ -819,7 +830,14 @@ private slots:
                 shown = &d;
                 return d.exec();
             });
-            shows = [&shown] { return shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(); };
+            // The name typed and the file the dialog gives for it.
+            shows = [&shown] {
+                const QString typed = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                return typed == QFileInfo(static_cast<QFileDialog*>(shown.data())->selectedFiles().value(0))
+                                    .fileName()
+                           ? typed
+                           : QString();
+            };
         } else {
             connect(open, &QAction::triggered, &window, [&window] {
                 bool ok = false;
@@ -836,7 +854,7 @@ private slots:
         KvzTest::Typist user;
         if (late)
             user.busy(60);
-        user.press(Qt::Key_N, Qt::ControlModifier).type(typed);
+        user.press(Qt::Key_N, Qt::ControlModifier).typeComposed(typed);
         if (late)
             user.getsTo(1200);
         user.waitFor([&shown] { return shown && QApplication::activeWindow() == shown; }).then([&] {
@@ -847,6 +865,55 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
         QCOMPARE(showed, got);
         QCOMPARE(field->text(), QString());
+    }
+
+    // The desktop's save dialog takes no key the program hands it: the keys and the composed
+    // letters typed for it before it had the keyboard reach the QFileDialog that runs it and name
+    // the file there, in order. A "/", which no name takes, ends them with a beep: nothing typed
+    // after it names a file in a folder or saves.
+    void theDesktopsSaveDialogTakesTheNameTypedAhead_data()
+    {
+        QTest::addColumn<QString>("typed"); // a letter in brackets composed, "\r" Return
+        QTest::addColumn<QString>("named");
+        QTest::newRow("dead keys") << "X[é]y[ô]z[à]Ü"
+                                   << "XéyôzàÜ";
+        QTest::newRow("Spanish") << "Obra ¿S[í]? Ocho"
+                                 << "Obra ¿Sí? Ocho";
+        QTest::newRow("a / and Return") << "Haus 3/4\r"
+                                        << "Haus 3";
+    }
+
+    void theDesktopsSaveDialogTakesTheNameTypedAhead()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        KvzTest::userPauses();
+        QString got;
+        KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
+            // As the desktop's dialog runs it: without a name field of its own.
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setObjectName(QString());
+            for (int i = 0; i < typed.size(); ++i) {
+                if (typed.at(i) == '[') {
+                    QInputMethodEvent composed;
+                    composed.setCommitString(typed.mid(++i, 1));
+                    QCoreApplication::sendEvent(&dialog, &composed);
+                    ++i;
+                    continue;
+                }
+                const bool enter = typed.at(i) == '\r';
+                QKeyEvent key(QEvent::KeyPress,
+                              enter ? Qt::Key_Return : Qt::Key(typed.at(i).toUpper().unicode()),
+                              Qt::NoModifier, typed.mid(i, 1));
+                QCoreApplication::sendEvent(&dialog, &key);
+            }
+            got = dialog.selectedFiles().value(0);
+            return int(QDialog::Rejected);
+        });
+        KVZFileDialogHelper::getSaveFileName(nullptr, QStringLiteral("Speichern unter"),
+                                             folder.filePath("d.csv"), QStringLiteral("CSV (*.csv)"), nullptr,
+                                             {}, KVZFileDialogHelper::FileDialogImportExport);
+        QCOMPARE(got, folder.filePath(named));
     }
 
     // A letter composed with a dead key, which the input method sends as it reads the key that

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +61,23 @@ void deliver(QWindow* window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifi
     }
     if (type == QEvent::KeyPress)
         KVZClock::setSteadyMs(KVZClock::steadyMs() + busyPace);
+}
+
+// The dead key of a combining accent.
+Qt::Key deadKeyOf(QChar accent)
+{
+    switch (accent.unicode()) {
+    case 0x300:
+        return Qt::Key_Dead_Grave;
+    case 0x302:
+        return Qt::Key_Dead_Circumflex;
+    case 0x303:
+        return Qt::Key_Dead_Tilde;
+    case 0x308:
+        return Qt::Key_Dead_Diaeresis;
+    default:
+        return Qt::Key_Dead_Acute;
+    }
 }
 
 enum Stroke
@@ -135,14 +153,38 @@ Typist& Typist::compose(const QString& text)
 {
     for (const QChar c : text) {
         steps << [c] {
-            QObject* target = keyWindow() ? QGuiApplication::focusObject() : nullptr;
+            QWindow* window = keyWindow();
+            QObject* target = window ? QGuiApplication::focusObject() : nullptr;
             if (!target)
                 return false;
+            // The input method composes only for what takes its text; elsewhere the dead key and
+            // the letter come as keys.
+            QInputMethodQueryEvent takes(Qt::ImEnabled);
+            QCoreApplication::sendEvent(target, &takes);
+            if (!takes.value(Qt::ImEnabled).toBool()) {
+                const QString parts = c.decomposition();
+                const QChar letter = parts.isEmpty() ? c : parts.at(0);
+                const Qt::Key dead = deadKeyOf(parts.size() > 1 ? parts.at(1) : QChar());
+                deliver(window, QEvent::KeyPress, dead, Qt::NoModifier, QString());
+                deliver(window, QEvent::KeyRelease, dead, Qt::NoModifier, QString());
+                return sendKey(Qt::Key(letter.toUpper().unicode()), Qt::NoModifier, QString(letter));
+            }
             QInputMethodEvent composed;
             composed.setCommitString(QString(c));
             QCoreApplication::sendEvent(target, &composed);
             return true;
         };
+    }
+    return *this;
+}
+
+Typist& Typist::typeComposed(const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('[') && i + 2 < text.size())
+            compose(text.mid(++i, 1)), ++i;
+        else
+            type(text.mid(i, 1));
     }
     return *this;
 }

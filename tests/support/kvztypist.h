@@ -28,8 +28,11 @@ public:
     Typist& type(const QString& text);
     // Each character as an input method gives it (after a dead key, or composed): its text, sent
     // to what has the focus as the input method reads the key that completes it, at once, also
-    // while the program is busy and the keys typed before it still wait.
+    // while the program is busy and the keys typed before it still wait. Where the focus takes no
+    // input method's text, the dead key and the plain letter come as keys.
     Typist& compose(const QString& text);
+    // The text typed, a letter in brackets composed ("Caf[é]").
+    Typist& typeComposed(const QString& text);
     // One key; with Alt, Alt goes down before it and up after it.
     Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One key as a case table names it: "\b" Backspace, "^V" Ctrl with the letter, a letter in

@@ -10,7 +10,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QInputMethodQueryEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -53,15 +52,6 @@ bool belongsTo(const QWidget* other, const QWidget* window)
             return true;
     }
     return false;
-}
-
-// Answers an input method's query that the widget takes its text: a dead key or a letter
-// composed by the input method comes as that text, to the rule of typed keys like a key.
-void takesInputMethod(QEvent* query)
-{
-    auto* ask = static_cast<QInputMethodQueryEvent*>(query);
-    if (ask->queries() & Qt::ImEnabled)
-        ask->setValue(Qt::ImEnabled, true);
 }
 } // namespace
 
@@ -145,7 +135,7 @@ bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
         return afterTheAnswer(receiver, event);
     if (receiver->window() == window) {
         if (type == QEvent::InputMethodQuery)
-            takesInputMethod(event);
+            return kvzTakesInputMethod(event);
         return kvzIsKeyEvent(type) && keys->take(receiver, event);
     }
     return holdsBack(receiver) && behind(receiver, event);
@@ -156,10 +146,8 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
     const QEvent::Type type = event->type();
     if (kvzIsKeyEvent(type))
         return keys->take(receiver, event);
-    if (type == QEvent::InputMethodQuery) {
-        takesInputMethod(event);
-        return false;
-    }
+    if (type == QEvent::InputMethodQuery)
+        return kvzTakesInputMethod(event);
     // Once, after the window system's own handling of the activation; before the pause the
     // typing goes on at the window it is typed into.
     if (type == QEvent::WindowActivate && receiver->isWindow() && !awaitsThePause)

@@ -2,6 +2,7 @@
 
 #include "kvzfrontwindow.h"
 #include "kvzinputfilters.h"
+#include "kvztypedkeys.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -112,7 +113,8 @@ void KVZHeldBackKeys::forward()
 
 bool KVZHeldBackKeys::putsInLine(QEvent* event)
 {
-    if (event->type() != QEvent::InputMethod || event == goingOn)
+    // A held text going on is in line already.
+    if (event->type() != QEvent::InputMethod || event == goingOn || KVZTypedKeys::isOwn(event))
         return false;
     const auto& text = static_cast<const QInputMethodEvent&>(*event);
     if (text.commitString().isEmpty() || !QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key))

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QVarLengthArray>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,20 @@
 
 namespace {
 constexpr int Stages = int(KVZInputFilters::Stage::Boxes) + 1;
+
+// A list open over its field (a completion's) takes the keys for it: the input method's text and
+// its questions go to the field, so that a letter composed while the list is open keeps its accent.
+bool toTheField(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::InputMethod && event->type() != QEvent::InputMethodQuery)
+        return false;
+    auto* list = qobject_cast<QWidget*>(watched);
+    QWidget* field = list && list->windowType() == Qt::Popup ? list->focusProxy() : nullptr;
+    if (!field || field->window() == list)
+        return false;
+    QCoreApplication::sendEvent(field, event);
+    return true;
+}
 
 class Router : public QObject
 {
@@ -44,7 +59,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (KVZHeldBackKeys::putsInLine(event))
+        if (KVZHeldBackKeys::putsInLine(event) || toTheField(watched, event))
             return true;
         for (int stage = 0; stage < Stages; ++stage) {
             if (asks(KVZInputFilters::Stage(stage), watched, event))

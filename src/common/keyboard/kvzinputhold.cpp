@@ -6,6 +6,7 @@
 #include "kvztypedkeys.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -65,9 +66,14 @@ public:
     {
         filters() << this;
         KVZInputFilters::add(this, KVZInputFilters::Stage::InFront);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     }
 
-    ~Filter() override { filters().removeAll(this); }
+    ~Filter() override
+    {
+        filters().removeAll(this);
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    }
 
     static QList<Filter*>& filters()
     {
@@ -83,12 +89,16 @@ protected:
         const QEvent::Type type = event->type();
         // A key reaches its window first, then the widget it goes to: taken there.
         const bool key = kvzIsKeyEvent(type) && receiver->isWidgetType();
-        if (!key && (!event->spontaneous() || !kvzIsInputBesideKeys(type)))
+        const bool query = type == QEvent::InputMethodQuery;
+        if (!key && !query && (!event->spontaneous() || !kvzIsInputBesideKeys(type)))
             return false;
         // Where a box of the work is open, its modality keeps the other windows out.
         if (opensSince(QApplication::activeModalWidget(), modalBefore) ||
             opensSince(KVZFrontWindow::shown(), frontBefore))
             return false;
+        // A letter composed with a dead key is held as the keys are, wherever the focus is.
+        if (query)
+            return kvzTakesInputMethod(event);
         if (key)
             return keys.take(static_cast<QWidget*>(receiver), event);
         const QWidget* window = windowOf(receiver);

@@ -1,6 +1,7 @@
 #include "kvzkeyrules.h"
 
 #include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -90,6 +91,16 @@ bool kvzIsKeyEvent(QEvent::Type type)
     default:
         return false;
     }
+}
+
+bool kvzTakesInputMethod(QEvent* query)
+{
+    auto* ask = static_cast<QInputMethodQueryEvent*>(query);
+    if (ask->queries() != Qt::ImEnabled)
+        return false;
+    ask->setValue(Qt::ImEnabled, true);
+    ask->accept();
+    return true;
 }
 
 bool kvzIsInputBesideKeys(QEvent::Type type)

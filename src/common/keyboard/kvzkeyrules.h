@@ -39,6 +39,10 @@ bool kvzIsModifierKey(int key);
 // sends a widget.
 bool kvzIsKeyEvent(QEvent::Type type);
 
+// Answers an input method's query whether the widget takes its text, yes: a letter composed with
+// a dead key comes as that text, to the rule of typed keys like a key. True when it answered.
+bool kvzTakesInputMethod(QEvent* query);
+
 // The user's input besides the keys: clicks, the wheel, touches, drags and drops, shortcuts
 // and the window system's close requests.
 bool kvzIsInputBesideKeys(QEvent::Type type);

@@ -324,17 +324,21 @@ private slots:
     // The clean-up blocks the event loop while the user types on after answering its question:
     // the keys wait in the window system's queue and come to the program in one batch after the
     // work, typed at a steady pace. They go on as typed into the field typed into before the
-    // command, the Tab between them too, whatever the focus was as the hold began.
+    // command, the Tab between them too, whatever the focus was as the hold began; a letter composed
+    // with a dead key in its place.
     void keysTypedWhileTheCleanUpBlocksGoOnAsTyped_data()
     {
         QTest::addColumn<bool>("byReturn");
-        QTest::newRow("its question answered by Return") << true;
-        QTest::newRow("its question answered by a click") << false;
+        QTest::addColumn<QString>("composed");
+        QTest::newRow("its question answered by Return") << true << "";
+        QTest::newRow("its question answered by a click") << false << "";
+        QTest::newRow("a composed letter in the burst") << true << "é";
     }
 
     void keysTypedWhileTheCleanUpBlocksGoOnAsTyped()
     {
         QFETCH(bool, byReturn);
+        QFETCH(QString, composed);
         KvzTest::Typist user;
         user.waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); });
         if (byReturn) {
@@ -346,7 +350,7 @@ private slots:
             });
         }
         KvzTest::Typist meanwhile;
-        meanwhile.type(QStringLiteral("ab")).press(Qt::Key_Tab).type(QStringLiteral("cd"));
+        meanwhile.type(QStringLiteral("ab")).compose(composed).press(Qt::Key_Tab).type(QStringLiteral("cd"));
         KVZSleep::setSleepFunction([&meanwhile](int ms) {
             meanwhile.typeWhileBlocked(60);
             KVZClock::setSteadyMs(KVZClock::steadyMs() + ms);
@@ -358,9 +362,9 @@ private slots:
         QVERIFY(user.done());
 
         QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
-        QCOMPARE(weather()->text(), QStringLiteral("ab"));
+        QCOMPARE(weather()->text(), "ab" + composed);
         QCOMPARE(KVZMessageBox::lastShown().text, cleanedUp(sizeBefore));
-        QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
+        QCOMPARE(savedWeather(), "ab" + composed + "|cd");
     }
 
     // The export's progress window has the keyboard once it shows: Escape typed there at once,

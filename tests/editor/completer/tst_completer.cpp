@@ -15,6 +15,7 @@
 #include "kvzshellhooks.h"
 #include "kvzsyncfiletime.h"
 #include "kvztestsupport.h"
+#include "kvztypist.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -567,6 +568,54 @@ private slots:
         QVERIFY(!popup->isVisible());
         auto* line = qobject_cast<QLineEdit*>(field);
         QCOMPARE(line ? line->text() : static_cast<QTextEdit*>(field)->toPlainText(), holds);
+    }
+
+    // A letter composed with a dead key while the list is open goes into the field with its
+    // accent, in its place, also where the program gets to the keys before it late.
+    void aComposedLetterKeepsItsAccentWhileTheListIsOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("learned");
+        QTest::addColumn<QString>("typed"); // a letter in brackets composed
+        QTest::addColumn<QString>("holds");
+        for (const char* kind : {"line", "text"}) {
+            for (const bool late : {false, true}) {
+                const char* pace = late ? "got to late" : "at pace";
+                QTest::addRow("%s edit, C a f ´ e, %s", kind, pace) << kind << late << "Café nö"
+                                                                    << "Caf[é]"
+                                                                    << "Café";
+                QTest::addRow("%s edit, X ñ ´ a Y, %s", kind, pace) << kind << late << "XñoZ"
+                                                                    << "Xñ[á]Y"
+                                                                    << "XñáY";
+            }
+        }
+    }
+    void aComposedLetterKeepsItsAccentWhileTheListIsOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, late);
+        QFETCH(QString, learned);
+        QFETCH(QString, typed);
+        QFETCH(QString, holds);
+        storeValues(Group, {learned});
+        Window window;
+        QWidget* field = memoField(kind, &window.widget);
+        window.show();
+        clickOn(field);
+        QAbstractItemView* popup = listOf(field)->popup();
+
+        KvzTest::Typist user;
+        user.type(typed.left(1)).waitFor([popup] { return popup->isVisible(); });
+        if (late)
+            user.busy(60);
+        user.typeComposed(typed.mid(1));
+        if (late)
+            user.getsTo(1200);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        auto* line = qobject_cast<QLineEdit*>(field);
+        QTRY_COMPARE(line ? line->text() : static_cast<QTextEdit*>(field)->toPlainText(), holds);
     }
 
     // The field's text is learned once the user leaves the field: by Tab or Backtab, a click
