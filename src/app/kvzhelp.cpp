@@ -51,11 +51,12 @@ void KVZHelp::displayHelp(const QString& page)
                                       "Bedienung zeigt „Hilfe › Tips und Tricks“."));
         return;
     }
-    if (!KVZDesktop::openUrl(url))
+    KVZDesktop::openUrl(url, [url] {
         KVZMessageBox::warning(nullptr, tr("Hilfe"),
                                tr("Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die "
                                   "Adresse übernommen:\n%1")
                                    .arg(url.toString()));
+    });
 }
 
 void KVZHelp::displayHelpForId(int id)

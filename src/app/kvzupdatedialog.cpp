@@ -6,12 +6,14 @@
 #include "kvzbuildversion.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
 #include "kvzwhenfree.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSettings>
 
 namespace {
@@ -308,20 +310,34 @@ void KVZUpdateDialog::downloadSetup()
            "und kopieren Sie die App daraus in den Programme-Ordner.")
             .arg(fileName));
     // Only web addresses go to the system's handler, never a local program or file.
-    if (isWebAddress(download) && KVZDesktop::openUrl(download))
-        return;
-    KVZMessageBox::information(this, title,
+    const auto failed = [dialog = QPointer<QWidget>(this)] {
+        offerDownloadPage(KVZDocumentHooks::parentWhileShown(dialog));
+    };
+    if (isWebAddress(download))
+        KVZDesktop::openUrl(download, failed);
+    else
+        failed();
+}
+
+void KVZUpdateDialog::offerDownloadPage(QWidget* parent)
+{
+    const QString title = QLatin1String(Title);
+    KVZMessageBox::information(parent, title,
                                tr("Der Download der Setup-Datei ist fehlgeschlagen.\n"
                                   "Mit OK wird die Download-Seite geöffnet."));
-    const QString pageText = settings.value(QLatin1String(DownloadPageKey)).toString();
+    const QString pageText = QSettings().value(QLatin1String(DownloadPageKey)).toString();
     const QUrl page(pageText, QUrl::TolerantMode);
-    if (isWebAddress(page) && KVZDesktop::openUrl(page))
-        return;
-    QMessageBox box(QMessageBox::Warning, title,
-                    tr("Das Öffnen der Download-Seite<br>%1<br>ist fehlgeschlagen.")
-                        .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(pageText.toHtmlEscaped())),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::RichText);
-    box.setDefaultButton(QMessageBox::Ok);
-    KVZMessageBox::exec(box);
+    const auto failed = [parent = QPointer<QWidget>(parent), title, pageText] {
+        QMessageBox box(QMessageBox::Warning, title,
+                        tr("Das Öffnen der Download-Seite<br>%1<br>ist fehlgeschlagen.")
+                            .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(pageText.toHtmlEscaped())),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::RichText);
+        box.setDefaultButton(QMessageBox::Ok);
+        KVZMessageBox::exec(box);
+    };
+    if (isWebAddress(page))
+        KVZDesktop::openUrl(page, failed);
+    else
+        failed();
 }

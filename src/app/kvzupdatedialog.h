@@ -74,6 +74,8 @@ private:
     void report(QMessageBox::Icon icon, const QString& text);
     void reportUnreachable();
     void downloadSetup();
+    // After a failed download: says so and opens the download page for the user.
+    static void offerDownloadPage(QWidget* parent);
 
     std::unique_ptr<Ui_KVZUpdateDialogClass> ui;
     bool silent = false;

@@ -1,9 +1,11 @@
 #include "kvzdesktop.h"
 
 #include "kvzmessagebox.h"
+#include "kvztypedkeys.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -20,12 +22,20 @@ Recorder& recorder()
     static Recorder r;
     return r;
 }
+
+int& running()
+{
+    static int count = 0;
+    return count;
+}
 } // namespace
 
-bool KVZDesktop::openUrl(const QUrl& url)
+bool KVZDesktop::openUrl(const QUrl& url, std::function<void()> whenRefused)
 {
     if (recorder().on) {
         recorder().calls.append({Call::OpenUrl, url, {}, {}});
+        if (!recorder().result && whenRefused)
+            whenRefused();
         return recorder().result;
     }
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -35,25 +45,28 @@ bool KVZDesktop::openUrl(const QUrl& url)
         QStandardPaths::findExecutable(mail ? QStringLiteral("xdg-email") : QStringLiteral("xdg-open"));
     if (!opener.isEmpty())
         return runProgram(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)},
-                          AnswerWaitMs) == 0;
+                          std::move(whenRefused));
 #endif
-    return QDesktopServices::openUrl(url);
-}
-
-bool KVZDesktop::openFile(const QString& path)
-{
-    return openUrl(QUrl::fromLocalFile(path));
-}
-
-bool KVZDesktop::showFile(QWidget* parent, const QString& title, const QString& path)
-{
-    if (openFile(path))
+    if (QDesktopServices::openUrl(url))
         return true;
-    KVZMessageBox::warning(parent, title,
-                           tr("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen "
-                              "übernommen. Sie liegt hier:\n%1")
-                               .arg(QDir::toNativeSeparators(path)));
+    if (whenRefused)
+        whenRefused();
     return false;
+}
+
+bool KVZDesktop::openFile(const QString& path, std::function<void()> whenRefused)
+{
+    return openUrl(QUrl::fromLocalFile(path), std::move(whenRefused));
+}
+
+void KVZDesktop::showFile(QWidget* parent, const QString& title, const QString& path)
+{
+    openFile(path, [parent = QPointer<QWidget>(parent), title, path] {
+        KVZMessageBox::warning(parent, title,
+                               tr("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen "
+                                  "übernommen. Sie liegt hier:\n%1")
+                                   .arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 bool KVZDesktop::startProgram(const QString& program, const QStringList& arguments)
@@ -65,29 +78,45 @@ bool KVZDesktop::startProgram(const QString& program, const QStringList& argumen
     return QProcess::startDetached(program, arguments);
 }
 
-int KVZDesktop::runProgram(const QString& program, const QStringList& arguments, int timeoutMs)
+bool KVZDesktop::runProgram(const QString& program, const QStringList& arguments,
+                            std::function<void()> whenRefused)
 {
     if (recorder().on) {
         recorder().calls.append({Call::StartProgram, {}, program, arguments});
-        return recorder().result ? 0 : 1;
+        if (!recorder().result && whenRefused)
+            whenRefused();
+        return recorder().result;
     }
+    // The process ends on its own time, the window answering meanwhile; its end is heard in the loop.
     auto* process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
+    ++running();
+    const auto ended = [process] {
+        --running();
+        process->deleteLater();
+    };
+    const auto refused = [ended, whenRefused] {
+        ended();
+        if (!whenRefused)
+            return;
+        // The user may be typing elsewhere by now.
+        const KVZBoxKind unasked(KVZTypedKeys::Kind::Unasked);
+        whenRefused();
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [refused](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            refused();
+    });
+    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+                     [ended, refused](int code, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && code == 0)
+                             ended();
+                         else
+                             refused();
+                     });
     process->start(program, arguments);
-    if (!process->waitForStarted(timeoutMs)) {
-        delete process;
-        return -1;
-    }
-    if (!process->waitForFinished(timeoutMs)) {
-        // A program that stays (a mail program or viewer opened in the foreground) has started.
-        QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
-                         &QObject::deleteLater);
-        return 0;
-    }
-    const int code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
-    delete process;
-    return code;
+    return process->error() != QProcess::FailedToStart;
 }
 
 void KVZDesktop::setRecording(bool on, bool result)
@@ -95,6 +124,11 @@ void KVZDesktop::setRecording(bool on, bool result)
     recorder().on = on;
     recorder().result = result;
     recorder().calls.clear();
+}
+
+int KVZDesktop::programsRunning()
+{
+    return running();
 }
 
 QList<KVZDesktop::Call> KVZDesktop::calls()

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 // Hands files and URLs to the system's handlers and starts programs with an
@@ -25,23 +27,25 @@ public:
         QStringList arguments;
     };
 
-    // How long a caller waits for a helper program's answer before it counts as started.
-    static constexpr int AnswerWaitMs = 3000;
-
-    // False when the desktop could not open the address or the file (where the desktop's opener,
-    // xdg-open or for "mailto:" xdg-email, says so by its exit status within AnswerWaitMs).
-    static bool openUrl(const QUrl& url);
-    static bool openFile(const QString& path);
-    // Opens the file for the user to see; when that fails, a warning titled so says where it lies.
-    static bool showFile(QWidget* parent, const QString& title, const QString& path);
+    // Hand the address or the file to the desktop's opener (xdg-open, for "mailto:" xdg-email) and
+    // return at once. whenRefused runs once no program took it: the opener ended with an error or
+    // did not start. False when that was known at once (whenRefused has run).
+    static bool openUrl(const QUrl& url, std::function<void()> whenRefused = {});
+    static bool openFile(const QString& path, std::function<void()> whenRefused = {});
+    // Opens the file for the user to see; when no program takes it, a warning titled so says where
+    // it lies.
+    static void showFile(QWidget* parent, const QString& title, const QString& path);
     static bool startProgram(const QString& program, const QStringList& arguments);
-    // Starts the program and waits at most timeoutMs for it to end: its exit code; -1
-    // when it could not start or crashed; 0 when it still runs then (it goes on running).
-    static int runProgram(const QString& program, const QStringList& arguments, int timeoutMs);
+    // Starts the program and returns at once; whenRefused runs once it did not start, crashed or
+    // ended with an error. False when that was known at once (whenRefused has run).
+    static bool runProgram(const QString& program, const QStringList& arguments,
+                           std::function<void()> whenRefused);
 
     // Test hooks: while recording, calls are kept instead of carried out and
-    // answered with the given result (runProgram: exit code 0 for true, 1 for false).
+    // answered at once with the given result (false: whenRefused runs).
     static void setRecording(bool on, bool result = true);
     static QList<Call> calls();
+    // How many programs started by runProgram (and the openers) have not ended yet.
+    static int programsRunning();
     static void clearCalls();
 };

@@ -1,6 +1,7 @@
 #include "kvzdocumenthooks.h"
 
 #include <QStorageInfo>
+#include <QWidget>
 
 KVZDocumentHooks& KVZDocumentHooks::instance()
 {
@@ -35,4 +36,9 @@ KVZDocumentHooks::VolumeSpace KVZDocumentHooks::callVolumeSpace(const QString& f
     space.name = storage.name().isEmpty() ? storage.rootPath() : storage.name();
     space.bytesAvailable = storage.bytesAvailable();
     return space;
+}
+
+QWidget* KVZDocumentHooks::parentWhileShown(const QPointer<QWidget>& window)
+{
+    return window && window->isVisible() ? window.data() : parentWidget();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,8 @@ struct KVZDocumentHooks
         const KVZDocumentHooks& hooks = instance();
         return hooks.messageParent ? hooks.messageParent() : nullptr;
     }
+    // The parent of a box that comes later: the window while it is still shown, else the main window.
+    static QWidget* parentWhileShown(const QPointer<QWidget>& window);
     static void syncButtonVisible(bool visible)
     {
         const KVZDocumentHooks& hooks = instance();

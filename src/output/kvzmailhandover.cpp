@@ -1,11 +1,12 @@
 #include "kvzmailhandover.h"
 
-#include "ckzshared.h"
 #include "kvzdesktop.h"
+#include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 
 std::function<QString()>& KVZMailHandOver::mailProgramProbe()
@@ -37,21 +38,18 @@ bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
     if (!throughProgram || !message.attachedByProgram)
         KVZMessageBox::warning(parent, tr("Hinweis"),
                                KVZMailComposer::manualAttachmentNote(message.attachments));
-    // xdg-email ends with a non-zero status when it finds no mail program to take the mail.
-    CKzShared::set_busy_cursor();
-    const bool handedOver =
-        throughProgram ? KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message),
-                                                KVZDesktop::AnswerWaitMs) == 0
-                       : KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message));
-    CKzShared::restore_cursor();
-    if (!handedOver) {
+    // xdg-email ends with a non-zero status when it finds no mail program to take the mail; the
+    // failure box then comes when it ends.
+    const auto failed = [sender = QPointer<QWidget>(parent), attachments = message.attachments] {
         QString failure = tr("Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein "
                              "Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account "
                              "eingerichtet haben!");
-        if (!message.attachments.isEmpty())
+        if (!attachments.isEmpty())
             failure += QStringLiteral("\n\n") + tr("Die Anhänge der E-Mail liegen hier:\n%1")
-                                                  .arg(nativePaths(message.attachments).join(QLatin1Char('\n')));
-        KVZMessageBox::critical(parent, tr("Fehler"), failure);
-    }
-    return handedOver;
+                                                  .arg(nativePaths(attachments).join(QLatin1Char('\n')));
+        KVZMessageBox::critical(KVZDocumentHooks::parentWhileShown(sender), tr("Fehler"), failure);
+    };
+    return throughProgram
+               ? KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message), failed)
+               : KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message), failed);
 }

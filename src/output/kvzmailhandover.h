@@ -22,7 +22,7 @@ public:
     // The path of xdg-email; empty when it is not installed. Tests replace it.
     static std::function<QString()>& mailProgramProbe();
 
-    // True when the mail program took the mail or the desktop took the URL; a mail
-    // program that ends with an error shows the failure box.
+    // Hands the mail on and returns at once: false when there was nothing to send or the hand-over
+    // failed at once. A mail program or opener that ends with an error shows the failure box.
     static bool send(QWidget* parent, const KVZMailMessage& message);
 };

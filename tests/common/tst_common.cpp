@@ -2349,23 +2349,27 @@ private slots:
     }
 
     // The desktop's opener tells by its exit status whether a program took the address or the
-    // file: a mail link goes to xdg-email, the rest to xdg-open. A file that no program shows
-    // is named in a warning.
+    // file: a mail link goes to xdg-email, the rest to xdg-open. The call returns at once and the
+    // window answers while the opener works; a refusal is heard when the opener ends, however
+    // late. A file that no program shows is named in a warning.
     void desktopOpenerStatusIsHeard_data()
     {
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("argument");
         QTest::addColumn<int>("status");
+        QTest::addColumn<int>("seconds");
         const QUrl mail(QStringLiteral("mailto:huber@bau.de?subject=Bericht%2012"));
         const QUrl page(QStringLiteral("https://help.example/de/index.htm"));
         const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/Bericht 12.pdf"));
-        QTest::newRow("mail taken") << mail << "xdg-email" << mail.toString(QUrl::FullyEncoded) << 0;
-        QTest::newRow("no mail program") << mail << "xdg-email" << mail.toString(QUrl::FullyEncoded) << 3;
-        QTest::newRow("page shown") << page << "xdg-open" << page.toString() << 0;
-        QTest::newRow("no browser") << page << "xdg-open" << page.toString() << 3;
-        QTest::newRow("file shown") << file << "xdg-open" << "/tmp/Bericht 12.pdf" << 0;
-        QTest::newRow("no program for the file") << file << "xdg-open" << "/tmp/Bericht 12.pdf" << 4;
+        const QString mailText = mail.toString(QUrl::FullyEncoded);
+        QTest::newRow("mail taken") << mail << "xdg-email" << mailText << 0 << 0;
+        QTest::newRow("no mail program") << mail << "xdg-email" << mailText << 3 << 0;
+        QTest::newRow("no mail program, told late") << mail << "xdg-email" << mailText << 3 << 4;
+        QTest::newRow("page shown") << page << "xdg-open" << page.toString() << 0 << 0;
+        QTest::newRow("no browser") << page << "xdg-open" << page.toString() << 3 << 0;
+        QTest::newRow("file shown") << file << "xdg-open" << "/tmp/Bericht 12.pdf" << 0 << 0;
+        QTest::newRow("no program for the file") << file << "xdg-open" << "/tmp/Bericht 12.pdf" << 4 << 0;
     }
 
     void desktopOpenerStatusIsHeard()
@@ -2374,13 +2378,22 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(QString, argument);
         QFETCH(int, status);
-        KvzTest::StubOpeners openers(status);
+        QFETCH(int, seconds);
+        KvzTest::StubOpeners openers(status, seconds);
         KVZDesktop::setRecording(false);
-        QCOMPARE(KVZDesktop::openUrl(url), status == 0);
+        int refusals = 0;
+        QVERIFY(KVZDesktop::openUrl(url, [&refusals] { ++refusals; }));
+        int runningAtTurn = -1;
+        QTimer::singleShot(0, [&runningAtTurn] { runningAtTurn = KVZDesktop::programsRunning(); });
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
+        if (seconds > 0)
+            QCOMPARE(runningAtTurn, 1); // the loop turned while the opener worked
+        QCOMPARE(refusals, status == 0 ? 0 : 1);
         QCOMPARE(openers.calls(), (QStringList{opener, argument}));
         if (url.isLocalFile()) {
             KVZMessageBox::clearShown();
-            QCOMPARE(KVZDesktop::showFile(nullptr, QStringLiteral("Dokument anzeigen"), argument), status == 0);
+            KVZDesktop::showFile(nullptr, QStringLiteral("Dokument anzeigen"), argument);
+            QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
             if (status == 0) {
                 QVERIFY(KVZMessageBox::shown().isEmpty());
             } else {

@@ -8,18 +8,20 @@
 namespace KvzTest {
 // The desktop's openers (xdg-open, xdg-email) replaced on PATH by stubs that note their
 // arguments and end with the given status: 0 as where a program took the file or mail, 3 as
-// on a desktop without one. PATH is restored at the end.
+// on a desktop without one; after the given seconds, as an opener slow to give up on a loaded
+// machine. PATH is restored at the end.
 class StubOpeners
 {
 public:
-    explicit StubOpeners(int status) : path(qgetenv("PATH"))
+    explicit StubOpeners(int status, int seconds = 0) : path(qgetenv("PATH"))
     {
         for (const char* name : {"xdg-open", "xdg-email"}) {
             QFile script(bin.filePath(QLatin1String(name)));
             script.open(QIODevice::WriteOnly);
-            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >>'%1'\nexit %2\n")
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >>'%1'\nsleep %3\nexit %2\n")
                              .arg(noted())
                              .arg(status)
+                             .arg(seconds)
                              .toUtf8());
             script.close();
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);

@@ -144,6 +144,7 @@ private slots:
         KVZMessageBox::clearShown();
         QLocale::setDefault(KVZLanguages::locale(42));
         KVZHelp::displayHelp(QStringLiteral("/Tagesdaten.htm"));
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
         KVZDesktop::setRecording(true);
         const QString url = QStringLiteral("https://help.example/de/help/Tagesdaten.htm");
         QCOMPARE(openers.calls(), (QStringList{"xdg-open", url}));

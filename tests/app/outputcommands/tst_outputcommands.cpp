@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // The window's output commands on its own new document.
 class TstOutputCommands : public QObject
@@ -182,29 +183,39 @@ private slots:
     }
 
     // "PDF speichern" shows the saved PDF through the desktop's opener; where no program shows
-    // it, the user learns where it lies.
+    // it, the user learns where it lies, also from an opener that gives up late. The window
+    // answers meanwhile.
     void savedPdfIsShownOrItsPlaceTold_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("shown") << 0;
-        QTest::newRow("no program shows it") << 3;
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("shown") << 0 << 0;
+        QTest::newRow("no program shows it") << 3 << 0;
+        QTest::newRow("no program shows it, told late") << 3 << 4;
     }
 
     void savedPdfIsShownOrItsPlaceTold()
     {
         QFETCH(int, status);
+        QFETCH(int, seconds);
         addReports({{"001", ""}});
-        const QString pdf = dir.filePath(QStringLiteral("bericht-%1.pdf").arg(status));
-        KvzTest::StubOpeners openers(status);
+        const QString pdf = dir.filePath(QStringLiteral("bericht-%1-%2.pdf").arg(status).arg(seconds));
+        KvzTest::StubOpeners openers(status, seconds);
         KVZDesktop::setRecording(false);
         KVZFileDialogHelper::setNextFileName(pdf);
         w->ui.actionFilePDFCurEntry->trigger();
+        int runningAtTurn = -1;
+        QTimer::singleShot(0, [&runningAtTurn] { runningAtTurn = KVZDesktop::programsRunning(); });
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
         KVZDesktop::setRecording(true);
+        if (seconds > 0)
+            QCOMPARE(runningAtTurn, 1); // the loop turned while the opener worked
         QVERIFY(QFileInfo::exists(pdf));
         QCOMPARE(openers.calls(), (QStringList{"xdg-open", pdf}));
         QCOMPARE(KVZMessageBox::shown().size(), status == 0 ? 0 : 1);
         if (status != 0) {
             QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+            QCOMPARE(KVZMessageBox::lastShown().parent.data(), static_cast<QWidget*>(w.get()));
             QCOMPARE(KVZMessageBox::lastShown().text,
                      QStringLiteral("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum "
                                     "Anzeigen übernommen. Sie liegt hier:\n") +

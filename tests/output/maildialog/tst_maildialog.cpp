@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -420,22 +421,25 @@ private slots:
 
     // The opener's exit status decides, on both roads: one that finds no mail program to take
     // the mail (xdg-email exits 3) shows the failure box with the attachments' place instead of
-    // passing in silence.
+    // passing in silence, also when it gives up late; the window answers meanwhile.
     void mailProgramStatusIsReported_data()
     {
         QTest::addColumn<bool>("throughProgram");
         QTest::addColumn<int>("status");
-        QTest::newRow("taken by the mail program") << true << 0;
-        QTest::newRow("no mail program") << true << 3;
-        QTest::newRow("link taken") << false << 0;
-        QTest::newRow("link taken by no program") << false << 3;
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("taken by the mail program") << true << 0 << 0;
+        QTest::newRow("no mail program") << true << 3 << 0;
+        QTest::newRow("no mail program, told late") << true << 3 << 4;
+        QTest::newRow("link taken") << false << 0 << 0;
+        QTest::newRow("link taken by no program") << false << 3 << 0;
     }
 
     void mailProgramStatusIsReported()
     {
         QFETCH(bool, throughProgram);
         QFETCH(int, status);
-        KvzTest::StubOpeners openers(status);
+        QFETCH(int, seconds);
+        KvzTest::StubOpeners openers(status, seconds);
         KVZMailHandOver::mailProgramProbe() = [throughProgram] {
             return throughProgram ? QStandardPaths::findExecutable(QLatin1String(KVZMailHandOver::MailProgram))
                                   : QString();
@@ -447,7 +451,12 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("Versand.pdf"));
         KvzTest::replaceWith(pdf);
         dialog->on_pushButtonSend_clicked();
+        int runningAtTurn = -1;
+        QTimer::singleShot(0, [&runningAtTurn] { runningAtTurn = KVZDesktop::programsRunning(); });
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
         KVZDesktop::setRecording(true);
+        if (seconds > 0)
+            QCOMPARE(runningAtTurn, 1); // the loop turned while the mail program worked
 
         const QStringList calls = openers.calls(); // the stub really ran
         QCOMPARE(calls.value(0), QStringLiteral("xdg-email"));
