@@ -2,6 +2,7 @@
 
 #include "kvzclock.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzmetasettings.h"
 
 #include <QSqlQuery>
@@ -78,6 +79,8 @@ void KVZMasterDataExportNote::add()
             times += QLatin1Char(';');
         times += QStringLiteral("%1@%2").arg(counter).arg(KVZClock::nowUtc().toString(Qt::ISODate));
     }
+    // Noted for the save that follows, not a change of the user's.
+    const KVZDocumentMarks::Unmarked own;
     meta.setValue(KVZMetaSettings::MasterDataExportCompanyId, counter);
     meta.setValue(KVZMetaSettings::MasterDataExportTimes, times);
 }

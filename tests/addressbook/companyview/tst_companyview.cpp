@@ -99,7 +99,7 @@ private slots:
         const QModelIndex index = doc->modelCompany1()->index(row, column);
         static_cast<QAbstractItemView&>(view).edit(index);
         QCOMPARE(view.indexWidget(index) != nullptr, opens);
-        QCOMPARE(doc_modified, opens);
+        QCOMPARE(KVZDocument::isModified(), opens);
     }
 
     void editorsStayOnWhenTheReportEditorTurnsThemOff()

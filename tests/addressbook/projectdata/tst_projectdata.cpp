@@ -243,7 +243,7 @@ private slots:
             b.ui().pushButtonOk->click();
         });
         QVERIFY(accepted);
-        QCOMPARE(doc_modified, docModified);
+        QCOMPARE(KVZDocument::isModified(), docModified);
         QCOMPARE(b.doc()->masterDataModified, masterData);
         QCOMPARE(nameChanged.count(), nameSignals);
         if (control == "te_projectdescription") // written as typed, never read as rich text
@@ -268,13 +268,13 @@ private slots:
             KVZMessageBox::setNextAnswer(QMessageBox::Yes);
             b.ui().tableViewCompanies2->deleteButton()->click();
             b.ui().lineEditFooterLeft->setText(QStringLiteral("Seite"));
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
             KVZMessageBox::clearShown();
             KVZMessageBox::setNextAnswer(QMessageBox::Ok);
             b.ui().pushButtonCancel->click();
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         });
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(b.doc()->modelCompany1()->rowCount(), 3);
         QCOMPARE(b.doc()->modelCompany2()->rowCount(), 1);
         QCOMPARE(companies(b.diary, 2), 1);
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(companyList.count(), 1);
         QCOMPARE(dataSheet.count(), 0);
         QCOMPARE(recordValue(b.diary, "footer_right").toString(), QStringLiteral("Bauleitung Nord"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void deleteRules_data()
@@ -342,7 +342,7 @@ private slots:
             QCOMPARE(KVZMessageBox::lastShown().text,
                      QStringLiteral("Soll der gewählte Eintrag tatsächlich entfernt werden?"));
         QCOMPARE(model->isDirty(), removed);
-        QCOMPARE(doc_modified, docModified);
+        QCOMPARE(KVZDocument::isModified(), docModified);
         QCOMPARE(b.doc()->companiesModified, listModified);
         QCOMPARE(model->rowCount(), before); // a removal is pending until the submit
     }
@@ -354,7 +354,7 @@ private slots:
         b.ui().tableViewCompanies2->addButton()->click();
         QCOMPARE(b.doc()->modelCompany2()->rowCount(), 1);
         QCOMPARE(b.doc()->modelCompany2()->data(0, QStringLiteral("category"), Qt::EditRole).toInt(), 2);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QVERIFY(b.doc()->companiesModified);
     }
 

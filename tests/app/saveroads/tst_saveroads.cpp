@@ -1,4 +1,3 @@
-#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzcompleter.h"
 #include "kvzdateedit.h"
@@ -26,6 +25,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -67,7 +68,6 @@ class TstSaveRoads : public QObject
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
-    std::unique_ptr<KeyPressEater> keys;
     int reportId = -1;
 
     KVZDocument* doc() { return w->document; }
@@ -86,13 +86,11 @@ class TstSaveRoads : public QObject
     }
 
     // Three reports, saved and opened again unless the diary stays untitled; the editor shows
-    // the first of them, which is not the one a new start of the editor shows. Keys mark the
-    // diary changed, as in the program.
+    // the first of them, which is not the one a new start of the editor shows.
     void openDiary(bool untitled)
     {
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
-        keys = std::make_unique<KeyPressEater>(w.get());
         doc()->appendEntry();
         doc()->appendEntry();
         QVERIFY(all()->submitAll());
@@ -356,7 +354,7 @@ class TstSaveRoads : public QObject
         QVERIFY(editor()->submitBeforeLeaving());
         w->ui.actionFileSave->trigger();
         settle();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     int firmId(const QString& name)
@@ -455,7 +453,6 @@ private slots:
     {
         if (w && w->document->isStateValid())
             w->document->closeDocument();
-        keys.reset();
         w.reset();
         mainWindow = nullptr;
         KVZDocument::setModified(false);
@@ -958,7 +955,7 @@ private slots:
         KVZFileOps::setInstance(nullptr);
         reactivate();
         QCOMPARE(KvzTest::shownTitles().contains(QStringLiteral("Dateifehler")), failing);
-        QCOMPARE(bool(doc_modified), failing);
+        QCOMPARE(KVZDocument::isModified(), failing);
 
         QCOMPARE(editor()->ui.tabWidget->currentIndex(), page);
         QCOMPARE(equipment()->currentIndex(), equipmentCell(recordId, "comment"));
@@ -1068,7 +1065,7 @@ private slots:
         settle();
         QCOMPARE(bool(QApplication::activePopupWidget()), listOpen);
         QCOMPARE(shownIn(c.view->indexWidget(cell())), c.shown);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
 
         saveBy(road);
         QWidget* reopened = c.view->indexWidget(cell());
@@ -1079,7 +1076,7 @@ private slots:
         QWidget* list = combo ? combo->view() : nullptr;
         QCOMPARE(list && list->isVisible(), listOpen);
         QCOMPARE(QApplication::focusWidget(), listOpen ? list : reopened);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(KVZMessageBox::shown().isEmpty());
         if (listOpen)
             KvzTest::pressKey(Qt::Key_Escape);
@@ -1254,7 +1251,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("Regen"));
         clickToolBar(w->ui.actionFileSave);
         reactivate();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         // The search field, which the save's reactivation of the window would not give back.
         if (place == QLatin1String("search")) {
             w->dockSearch->show();
@@ -1340,6 +1337,111 @@ private slots:
         settle();
         QCOMPARE(KvzTest::shownTitles(), asks ? QStringList{QStringLiteral("Dokument geändert")} : QStringList());
         QCOMPARE(w->isVisible(), asks);
+    }
+
+    // The diary is marked by what a save would store, whatever made the change: a key, a row
+    // dragged onto another or dropped with Ctrl (which overwrites the target's text); "Neu..."
+    // cancelled and the same company picked again change nothing. Alt+F4 asks where a change
+    // was made, and "Speichern" leaves the file holding what the screen showed.
+    void aChangeByAnyRoadMarks_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("holds"); // what the file holds after the quit
+        QTest::newRow("nothing") << "nothing" << false << "Bagger,Dumper|Adler Bau|";
+        QTest::newRow("a key") << "key" << true << "Bagger,Dumper|Adler Bau|Sturm";
+        QTest::newRow("a row dragged onto another") << "drag" << true << "Dumper,Bagger|Adler Bau|";
+        QTest::newRow("a row dropped with Ctrl") << "Ctrl+drop" << true << "Dumper,Dumper|Adler Bau|";
+        QTest::newRow("Neu... cancelled") << "new cancelled" << false << "Bagger,Dumper|Adler Bau|";
+        QTest::newRow("the same company again") << "same company" << false << "Bagger,Dumper|Adler Bau|";
+    }
+
+    void aChangeByAnyRoadMarks()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, asks);
+        QFETCH(QString, holds);
+        openDiaryWithRows();
+        KVZSqlTableModel* machines = doc()->modelEntryEquipment(reportId);
+        const int added = doc()->appendEntryEquipment(reportId);
+        machines->setData(added, QStringLiteral("equipment"), QStringLiteral("Bagger"));
+        // The new row first: the rows show as "Bagger", "Dumper".
+        const int dumperPos = machines->data(0, QStringLiteral("pos"), Qt::EditRole).toInt();
+        machines->setData(added, QStringLiteral("pos"), dumperPos - 1);
+        QVERIFY(machines->submitAll());
+        w->ui.actionFileSave->trigger();
+        settle();
+        QVERIFY(!KVZDocument::isModified());
+        QSettings().setValue(QStringLiteral("Messages/dontShowDataProtectionMsg"), true);
+
+        if (road == QLatin1String("key")) {
+            clickInto(wind());
+            KvzTest::typeKeys(QStringLiteral("Sturm"));
+            closeOffer();
+        } else if (road.endsWith(QLatin1String("drop")) || road == QLatin1String("drag")) {
+            showPageOf(equipment());
+            KVZSqlTableModel* rows = equipment()->kvzModel();
+            const int column = rows->fieldIndex(QStringLiteral("equipment"));
+            const QModelIndex source = equipment()->model()->index(1, column);
+            const QModelIndex target = equipment()->model()->index(0, column);
+            QCOMPARE(source.data().toString(), QStringLiteral("Dumper"));
+            std::unique_ptr<QMimeData> data(equipment()->model()->mimeData({source}));
+            QVERIFY(data);
+            const bool copy = road == QLatin1String("Ctrl+drop");
+            const QPoint at = equipment()->visualRect(target).center();
+            QDropEvent drop(at, copy ? Qt::CopyAction : Qt::MoveAction, data.get(), Qt::LeftButton,
+                            copy ? Qt::ControlModifier : Qt::NoModifier);
+            QCoreApplication::sendEvent(equipment()->viewport(), &drop);
+            settle();
+            QVERIFY(drop.isAccepted());
+        } else if (road == QLatin1String("new cancelled") || road == QLatin1String("same company")) {
+            KVZTableView* workforce = editor()->ui.entrydataWorkforce;
+            showPageOf(workforce);
+            KVZSqlTableModel* rows = workforce->kvzModel();
+            KvzTest::doubleClickCell(workforce, rows->index(0, rows->fieldIndex(QStringLiteral("company_id"))));
+            settle();
+            KvzTest::pressKey(Qt::Key_Escape); // the list that comes with the cell
+            auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QVERIFY(box);
+            QCOMPARE(box->currentText(), QStringLiteral("Adler Bau"));
+            if (road == QLatin1String("new cancelled")) {
+                QStringList forms;
+                KVZDialogs::setNextHandler([&forms](QDialog* form) {
+                    forms << QString::fromLatin1(form->metaObject()->className());
+                    return int(QDialog::Rejected);
+                });
+                KvzTest::pressKey(Qt::Key_Home); // "Neu..."
+                settle();
+                QCOMPARE(forms, QStringList{QStringLiteral("KVZCompanyDialog")});
+            } else {
+                KvzTest::pressKey(Qt::Key_Down, Qt::AltModifier);
+                settle();
+                KvzTest::pressKey(Qt::Key_Return);
+                settle();
+            }
+            QCOMPARE(box->currentText(), QStringLiteral("Adler Bau"));
+        }
+
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Save);
+        KvzTest::requestClose(w.get());
+        settle();
+        QCOMPARE(KvzTest::shownTitles(), asks ? QStringList{QStringLiteral("Dokument geändert")} : QStringList());
+        QVERIFY(!w->isVisible());
+        const QString file = dir->filePath(QStringLiteral("Halle.kz2"));
+        const QString id = QString::number(reportId);
+        const QStringList held{
+            KvzTest::scalarInFile(file, QStringLiteral("SELECT group_concat(equipment) FROM (SELECT equipment "
+                                                       "FROM entry_equipment WHERE entry_id = %1 ORDER BY pos)")
+                                            .arg(id))
+                .toString(),
+            KvzTest::scalarInFile(file, QStringLiteral("SELECT c.company FROM entry_workforce f JOIN company c "
+                                                       "ON c.id = f.company_id WHERE f.entry_id = %1")
+                                            .arg(id))
+                .toString(),
+            KvzTest::scalarInFile(file, QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(id))
+                .toString()};
+        QCOMPARE(held.join(QLatin1Char('|')), holds);
     }
 
     // A time typed without its colon into "Zugang" or "Uhrzeit von", the caret placed, and the
@@ -1663,7 +1765,7 @@ private slots:
             if (part != parts.first() && save != QLatin1String("none")) {
                 QWidget* typedInto = QApplication::focusWidget();
                 saveBy(save);
-                QVERIFY(!doc_modified);
+                QVERIFY(!KVZDocument::isModified());
                 QVERIFY(KVZCompleter::of(QApplication::focusWidget()));
                 QVERIFY(QApplication::focusWidget() == typedInto || view);
                 QCOMPARE(learned(), before);

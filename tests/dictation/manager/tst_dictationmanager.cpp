@@ -280,7 +280,7 @@ private slots:
         QVERIFY(manager.selection().isEmpty());
         exportTo(manager, QTest::currentDataTag());
         QCOMPARE(KVZFileDialogHelper::requests().last().startPath, QDir::toNativeSeparators(folder));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void existingFiles_data()
@@ -379,7 +379,7 @@ private slots:
                          .toInt(),
                      deleted ? 0 : it.value());
         }
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(doc()->compactDbAudioCnt, 0);
         const KVZMessageBox::Shown offer = KVZMessageBox::lastShown();
         QCOMPARE(offer.title, QString("Diktate löschen"));

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(f.doc.imageUploadAdvertisingMessage2Shown(), 0);
         f.doc.setImageUploadAdvertisingMessage2Shown();
         QCOMPARE(f.stored("ImageUploadAdvertisingMessage2Shown").toString(), QString("1"));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void storedValues_data()
@@ -133,16 +133,16 @@ private slots:
         MetaFixture f;
         QVERIFY(f.doc.getVondrasuiteDatabasePath().isEmpty());
         f.doc.removeVondrasuiteDatabasePath();
-        QVERIFY(!doc_modified); // nothing to remove: not even the mark
+        QVERIFY(!KVZDocument::isModified()); // nothing to remove: not even the mark
 
         f.doc.setVondrasuiteDatabasePath("/projekte/mängel.vsd");
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(f.stored("vondrasuiteDatabasePath").toString(), QString("/projekte/mängel.vsd"));
         QCOMPARE(f.doc.getVondrasuiteDatabasePath(), QString("/projekte/mängel.vsd"));
 
         KVZDocument::setModified(false);
         f.doc.removeVondrasuiteDatabasePath();
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(f.rows("vondrasuiteDatabasePath"), 0);
         QVERIFY(f.doc.getVondrasuiteDatabasePath().isEmpty());
     }

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(shownNumber(), QStringLiteral("004"));
         QCOMPARE(bus.values, QVariantList{editor->currentRow()});
         QCOMPARE(userIds.count(), 1);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void newWidensTheNumbersPast999()
@@ -218,7 +218,7 @@ private slots:
         KVZMessageBox::setNextAnswer(QMessageBox::No);
         editor->actionDelete();
         QCOMPARE(reportCount(), 3);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         run(QStringLiteral("UPDATE entry SET locked = 1 WHERE id = %1").arg(ids.at(1)));
         reopenEditor();
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(id)).toString(),
                  QStringLiteral("002"));
         QVERIFY(!editor->ui.pushButtonFinish->isEnabled());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void failingLockIsReportedAndTakenBack()
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(shownNumber(), shown);
         QCOMPARE(editor->currentReportId(), ids.at(1));
         QCOMPARE(counter(), counterAfter);
-        QCOMPARE(doc_modified, modified);
+        QCOMPARE(KVZDocument::isModified(), modified);
         const bool taken = number == 3;
         QCOMPARE(KVZMessageBox::shown().size(), taken ? 1 : 0);
         if (taken)
@@ -418,7 +418,7 @@ private slots:
         editor->actionInsert();
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Die Nummer 005a ist bereits vergeben!"));
         QCOMPARE(reportCount(), 3);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void insertWidensTheChosenNumberAt999()
@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(
             diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(2))).toString(),
             QStringLiteral("0999 (Entwurf)"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void insertStopsOnTheNoToThePredecessor()

@@ -167,7 +167,7 @@ private slots:
             QVERIFY2(band ? isRed(pixel) : isWhite(pixel), qPrintable(QString::number(row)));
         }
         QVERIFY(isWhite(result.pixelColor(100, 500)));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(scalar(QStringLiteral("SELECT image_width FROM image WHERE id = %1").arg(imageId)), 600);
     }
 
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(window.editorScene().items().size(), 2);
         QCOMPARE(window.getPicture().toImage(), picture);
         QCOMPARE(doc()->getImageData(imageId), before);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void onlyTurnedPhotoAsksAndStoresTurned()
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(window.editorScene().items().size(), 2);
         QVERIFY(isWhite(window.getPicture().toImage().pixelColor(200, 150)));
         QCOMPARE(doc()->getImageData(imageId), before);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // ---- a new sketch ----
@@ -427,7 +427,7 @@ private slots:
             scalar(QStringLiteral("SELECT pos FROM entry_photo WHERE photo_image_id = %1").arg(imageId)));
         QVERIFY(isRed(stored(imageId).pixelColor(400, 300)));
         QCOMPARE(stored(imageId).size(), QSize(800, 600));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void sketchWithoutDrawingStoresNothing()
@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(accepted.size(), 1);
         QCOMPARE(window.getNewImageId(), -1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM image")), images);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void onlyTurnedSketchIsStoredWithoutAsking()
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(photos->rowCount(), rows);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo")), stored);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo WHERE photo_image_id = -1")), 0);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // ---- from the photo window ----
@@ -526,7 +526,7 @@ private slots:
         const QColor middle = photos.getCurrentPixmap().toImage().pixelColor(200, 150);
         QCOMPARE(isRed(middle), accept);
         QCOMPARE(isRed(stored(imageId).pixelColor(200, 150)), accept);
-        QCOMPARE(doc_modified, accept);
+        QCOMPARE(KVZDocument::isModified(), accept);
     }
 
     // ---- from the report editor ----

@@ -652,7 +652,7 @@ private slots:
         if (marked)
             QCOMPARE(mark, QString("/x/erste.kz2"));
         else
-            QVERIFY(doc_modified); // the next save takes the mark out of the file too
+            QVERIFY(KVZDocument::isModified()); // the next save takes the mark out of the file too
     }
 
     // Synchronisation follows the new file only when it opened.
