@@ -1389,9 +1389,13 @@ private slots:
             QVERIFY(data);
             const bool copy = road == QLatin1String("Ctrl+drop");
             const QPoint at = equipment()->visualRect(target).center();
-            QDropEvent drop(at, copy ? Qt::CopyAction : Qt::MoveAction, data.get(), Qt::LeftButton,
-                            copy ? Qt::ControlModifier : Qt::NoModifier);
-            QCoreApplication::sendEvent(equipment()->viewport(), &drop);
+            const Qt::DropActions action = copy ? Qt::CopyAction : Qt::MoveAction;
+            const Qt::KeyboardModifiers held = copy ? Qt::ControlModifier : Qt::NoModifier;
+            QDragEnterEvent enter(at, action, data.get(), Qt::LeftButton, held);
+            QDragMoveEvent move(at, action, data.get(), Qt::LeftButton, held);
+            QDropEvent drop(at, action, data.get(), Qt::LeftButton, held);
+            for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop})
+                QCoreApplication::sendEvent(equipment()->viewport(), event);
             settle();
             QVERIFY(drop.isAccepted());
         } else if (road == QLatin1String("new cancelled") || road == QLatin1String("same company")) {
