@@ -297,13 +297,17 @@ bool KVZProjectDataWidget::writeRecord(bool* nameChanged)
     KVZSqlTableModel* record = boundDocument->modelKvz();
     const QList<RecordValue> values = recordValues();
     *nameChanged = !values.first().stored;
-    // Only the fields the user changed are written: a field as stored stays untouched.
+    // A record the user left as it was is not written. Once written, it holds what the form
+    // shows: a choice stored as -1 or NULL is written as the form's "none" too.
+    if (std::all_of(values.cbegin(), values.cend(), [](const RecordValue& value) { return value.stored; }))
+        return true;
     for (const RecordValue& value : values) {
-        if (value.stored)
+        const QLatin1String column(value.column);
+        if (value.stored && record->dataById(ProjectRecordId, column, Qt::EditRole) == value.value)
             continue;
-        if (value.masterData)
+        if (!value.stored && value.masterData)
             boundDocument->masterDataModified = true;
-        record->setDataById(ProjectRecordId, QLatin1String(value.column), value.value, Qt::EditRole);
+        record->setDataById(ProjectRecordId, column, value.value, Qt::EditRole);
     }
     if (!record->submitAll()) {
         CKzShared::check_sql_error(record->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);

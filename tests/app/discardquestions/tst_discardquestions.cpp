@@ -1770,17 +1770,18 @@ private slots:
         QVERIFY(doc()->modelCompany2()->submitAll());
         KVZDocument::setModified(false);
         bool closed = false;
-        bool marked = false;
+        bool held = false;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
             KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(prefill));
             QTest::mouseClick(mail(dialog)->ui.tableViewAddresslist->addButton(), Qt::LeftButton);
-            marked = KVZDocument::isModified() && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
+            // The modal dialog holds the new list until it is taken: nothing is written yet.
+            held = !KVZDocument::isModified() && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
             return discard(dialog, mail(dialog)->ui.pushButtonCancel, &closed);
         });
         openTheMail();
 
-        QVERIFY(marked);
+        QVERIFY(held);
         QVERIFY(closed);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         QVERIFY(!KVZDocument::isModified());
@@ -1798,7 +1799,7 @@ private slots:
         QFETCH(int, way);
         wayOut = WayOut(way);
         bool closed = false;
-        bool marked = false;
+        bool held = false;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
             KVZProjectDataWidget* data = static_cast<KVZProjectDataWidget*>(dialog);
@@ -1806,12 +1807,13 @@ private slots:
             QTest::mouseClick(data->ui.tableViewCompanies1->addButton(), Qt::LeftButton);
             KvzTest::typeKeys(QStringLiteral("Huber"));
             KvzTest::pressKey(Qt::Key_Tab);
-            marked = KVZDocument::isModified() && doc()->companiesModified;
+            // The modal dialog holds the new person until it is taken: nothing is written yet.
+            held = !KVZDocument::isModified() && doc()->companiesModified;
             return discard(dialog, data->ui.pushButtonCancel, &closed);
         });
         w->ui.actionSettingsCompanyList->trigger();
 
-        QVERIFY(marked);
+        QVERIFY(held);
         QVERIFY(closed);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         QVERIFY(!KVZDocument::isModified());

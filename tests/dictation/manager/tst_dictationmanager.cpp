@@ -3,6 +3,7 @@
 #include "kvzdictationfixture.h"
 #include "kvzdictationnames.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzdocumenthooks.h"
 #include "kvzentryselectorwidget4audio.h"
 #include "kvzfiledialoghelper.h"
@@ -64,6 +65,7 @@ class TstDictationManager : public QObject
     // 001-MK completed, 002 pending, 003-AB and 003-CD completed, 004 without dictation.
     void buildDictations()
     {
+        const KVZDocumentMarks::Unmarked fixture;
         const QByteArray mp3 = KvzTest::recordingBytes();
         dictations["001-MK"] = KvzTest::addDictation(doc(), addReport("001", "MK"), mp3, 2);
         dictations["002"] = KvzTest::addDictation(doc(), addReport("002"), mp3, 1);

@@ -1,5 +1,6 @@
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzmessagebox.h"
 #include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
@@ -25,6 +26,9 @@ struct MetaFixture
         for (const auto& row : rows)
             db.exec("INSERT INTO meta (key, value) VALUES (?, ?)", {row.first, row.second});
         doc.initModels();
+        // Its commits mark the diary, as those of an opened one do.
+        QSqlDatabase connection = db.db();
+        KVZDocumentMarks::watch(connection);
         tester = std::make_unique<QAbstractItemModelTester>(
             doc.modelMeta(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }

@@ -3,6 +3,7 @@
 #include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrynumberdialog.h"
 #include "kvzentrywidget.h"
@@ -29,8 +30,10 @@
 using KvzTest::BusRecorder;
 
 namespace {
+// The fixture's own writes: they set up the diary and are no change of the user's.
 bool run(const QString& sql)
 {
+    const KVZDocumentMarks::Unmarked fixture;
     return QSqlQuery(*KVZDocument::database()).exec(sql);
 }
 

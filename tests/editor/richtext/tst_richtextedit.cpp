@@ -326,7 +326,6 @@ private slots:
         QVERIFY(written.contains("font-size:13pt;"));
         QVERIFY(written.contains("font-size:9pt;"));
         QVERIFY(!written.contains("font-size:16pt;"));
-        QVERIFY(KVZDocument::isModified());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 

@@ -1,6 +1,7 @@
 #include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzimageeditortextitem.h"
@@ -101,7 +102,12 @@ class TstImageEditorSaving : public QObject, KvzTest::EditorFixture
 
     int report = 0;
 
-    int storePhoto(QSize size) { return doc()->createImage(whitePicture(size)); }
+    // A photo the diary holds before the test: no change of the user's.
+    int storePhoto(QSize size)
+    {
+        const KVZDocumentMarks::Unmarked fixture;
+        return doc()->createImage(whitePicture(size));
+    }
 
     // A stored white photo of 1000 × 750 pixels, open in the editor as shown.
     std::unique_ptr<KVZImageEditorWidget> showPhoto(int* imageId)
