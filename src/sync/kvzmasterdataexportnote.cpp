@@ -97,6 +97,8 @@ void KVZMasterDataExportNote::takeBack()
         else
             meta.setValue(key, earlier);
     };
+    // The program's own note taken back: where the saved file holds it, the caller marks.
+    const KVZDocumentMarks::Unmarked own;
     restore(KVZMetaSettings::MasterDataExportCompanyId, earlierCompanyId);
     restore(KVZMetaSettings::MasterDataExportTimes, earlierTimes);
 }

@@ -45,7 +45,9 @@ protected:
         editor = std::make_unique<KVZEntryWidget>();
         editor->slotDocumentOpened(doc());
         // What the editor shows and has not written counts, as in the window.
-        KVZDocumentHooks::instance().unwrittenEdits = [this] { return editor && editor->hasUnwrittenEdits(); };
+        KVZDocumentHooks::instance().unwrittenEdits = [this] {
+            return editor && editor->hasUnwrittenEdits();
+        };
         QCoreApplication::sendPostedEvents();
     }
 

@@ -1776,7 +1776,8 @@ private slots:
             KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(prefill));
             QTest::mouseClick(mail(dialog)->ui.tableViewAddresslist->addButton(), Qt::LeftButton);
             // The modal dialog holds the new list until it is taken: nothing is written yet.
-            held = !KVZDocument::isModified() && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
+            held =
+                !KVZDocument::isModified() && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
             return discard(dialog, mail(dialog)->ui.pushButtonCancel, &closed);
         });
         openTheMail();

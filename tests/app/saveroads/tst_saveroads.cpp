@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzcompanydialog.h"
 #include "kvzcompleter.h"
 #include "kvzdateedit.h"
 #include "kvzdesktop.h"
@@ -39,12 +40,15 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
@@ -1340,7 +1344,8 @@ private slots:
     }
 
     // The diary is marked by what a save would store, whatever made the change: a key, a row
-    // dragged onto another or dropped with Ctrl (which overwrites the target's text); "Neu..."
+    // dragged onto another or dropped with Ctrl (which overwrites the target's text), a spin
+    // box's arrow or the wheel in a number cell, a company made through "Neu..."; "Neu..."
     // cancelled and the same company picked again change nothing. Alt+F4 asks where a change
     // was made, and "Speichern" leaves the file holding what the screen showed.
     void aChangeByAnyRoadMarks_data()
@@ -1348,12 +1353,17 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<QString>("holds"); // what the file holds after the quit
-        QTest::newRow("nothing") << "nothing" << false << "Bagger,Dumper|Adler Bau|";
-        QTest::newRow("a key") << "key" << true << "Bagger,Dumper|Adler Bau|Sturm";
-        QTest::newRow("a row dragged onto another") << "drag" << true << "Dumper,Bagger|Adler Bau|";
-        QTest::newRow("a row dropped with Ctrl") << "Ctrl+drop" << true << "Dumper,Dumper|Adler Bau|";
-        QTest::newRow("Neu... cancelled") << "new cancelled" << false << "Bagger,Dumper|Adler Bau|";
-        QTest::newRow("the same company again") << "same company" << false << "Bagger,Dumper|Adler Bau|";
+        QTest::newRow("nothing") << "nothing" << false << "Bagger,Dumper|Adler Bau||0";
+        QTest::newRow("a key") << "key" << true << "Bagger,Dumper|Adler Bau|Sturm|0";
+        QTest::newRow("a row dragged onto another") << "drag" << true << "Dumper,Bagger|Adler Bau||0";
+        QTest::newRow("a row dropped with Ctrl") << "Ctrl+drop" << true << "Dumper,Dumper|Adler Bau||0";
+        QTest::newRow("a spin box's up arrow clicked twice")
+            << "arrow" << true << "Bagger,Dumper|Adler Bau||2";
+        QTest::newRow("the wheel turned up twice") << "wheel" << true << "Bagger,Dumper|Adler Bau||2";
+        QTest::newRow("a company made through Neu...")
+            << "new company" << true << "Bagger,Dumper|Zimmerei Frank||0";
+        QTest::newRow("Neu... cancelled") << "new cancelled" << false << "Bagger,Dumper|Adler Bau||0";
+        QTest::newRow("the same company again") << "same company" << false << "Bagger,Dumper|Adler Bau||0";
     }
 
     void aChangeByAnyRoadMarks()
@@ -1369,6 +1379,11 @@ private slots:
         const int dumperPos = machines->data(0, QStringLiteral("pos"), Qt::EditRole).toInt();
         machines->setData(added, QStringLiteral("pos"), dumperPos - 1);
         QVERIFY(machines->submitAll());
+        // A material at 0 °C.
+        KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(reportId);
+        materials->setData(doc()->appendEntryConstructionmaterial(reportId), QStringLiteral("material"),
+                           QStringLiteral("Beton"));
+        QVERIFY(materials->submitAll());
         w->ui.actionFileSave->trigger();
         settle();
         QVERIFY(!KVZDocument::isModified());
@@ -1398,7 +1413,37 @@ private slots:
                 QCoreApplication::sendEvent(equipment()->viewport(), event);
             settle();
             QVERIFY(drop.isAccepted());
-        } else if (road == QLatin1String("new cancelled") || road == QLatin1String("same company")) {
+        } else if (road == QLatin1String("arrow") || road == QLatin1String("wheel")) {
+            KVZTableView* view = editor()->ui.entrydataConstructionMaterial;
+            showPageOf(view);
+            KVZSqlTableModel* rows = view->kvzModel();
+            KvzTest::doubleClickCell(
+                view, rows->index(0, rows->fieldIndex(QStringLiteral("material_temperature"))));
+            settle();
+            auto* spin = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+            QVERIFY(spin);
+            for (int step = 0; step < 2; ++step) {
+                if (road == QLatin1String("arrow")) {
+                    QStyleOptionSpinBox option;
+                    option.initFrom(spin);
+                    option.subControls =
+                        QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
+                    option.buttonSymbols = spin->buttonSymbols();
+                    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+                    option.frame = spin->hasFrame();
+                    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                                   QStyle::SC_SpinBoxUp, spin);
+                    QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, up.center());
+                } else {
+                    const QPoint at = spin->rect().center();
+                    QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(spin, &wheel);
+                }
+                settle();
+            }
+            QCOMPARE(spin->text(), QStringLiteral("2"));
+        } else if (road.startsWith(QLatin1String("new ")) || road == QLatin1String("same company")) {
             KVZTableView* workforce = editor()->ui.entrydataWorkforce;
             showPageOf(workforce);
             KVZSqlTableModel* rows = workforce->kvzModel();
@@ -1408,11 +1453,17 @@ private slots:
             auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
             QVERIFY(box);
             QCOMPARE(box->currentText(), QStringLiteral("Adler Bau"));
-            if (road == QLatin1String("new cancelled")) {
+            const bool made = road == QLatin1String("new company");
+            if (road.startsWith(QLatin1String("new "))) {
                 QStringList forms;
-                KVZDialogs::setNextHandler([&forms](QDialog* form) {
+                KVZDialogs::setNextHandler([&forms, made](QDialog* form) {
                     forms << QString::fromLatin1(form->metaObject()->className());
-                    return int(QDialog::Rejected);
+                    auto* company = qobject_cast<KVZCompanyDialog*>(form);
+                    if (!made || !company)
+                        return int(QDialog::Rejected);
+                    company->le_company->setText(QStringLiteral("Zimmerei Frank"));
+                    company->on_pBt_ok_clicked();
+                    return company->result();
                 });
                 KvzTest::pressKey(Qt::Key_Home); // "Neu..."
                 settle();
@@ -1423,7 +1474,8 @@ private slots:
                 KvzTest::pressKey(Qt::Key_Return);
                 settle();
             }
-            QCOMPARE(box->currentText(), QStringLiteral("Adler Bau"));
+            QCOMPARE(box->currentText(),
+                     made ? QStringLiteral("Zimmerei Frank") : QStringLiteral("Adler Bau"));
         }
 
         KVZMessageBox::clearShown();
@@ -1435,15 +1487,22 @@ private slots:
         const QString file = dir->filePath(QStringLiteral("Halle.kz2"));
         const QString id = QString::number(reportId);
         const QStringList held{
-            KvzTest::scalarInFile(file, QStringLiteral("SELECT group_concat(equipment) FROM (SELECT equipment "
-                                                       "FROM entry_equipment WHERE entry_id = %1 ORDER BY pos)")
-                                            .arg(id))
+            KvzTest::scalarInFile(file,
+                                  QStringLiteral("SELECT group_concat(equipment) FROM (SELECT equipment "
+                                                 "FROM entry_equipment WHERE entry_id = %1 ORDER BY pos)")
+                                      .arg(id))
                 .toString(),
-            KvzTest::scalarInFile(file, QStringLiteral("SELECT c.company FROM entry_workforce f JOIN company c "
-                                                       "ON c.id = f.company_id WHERE f.entry_id = %1")
-                                            .arg(id))
+            KvzTest::scalarInFile(file,
+                                  QStringLiteral("SELECT c.company FROM entry_workforce f JOIN company c "
+                                                 "ON c.id = f.company_id WHERE f.entry_id = %1")
+                                      .arg(id))
                 .toString(),
-            KvzTest::scalarInFile(file, QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(id))
+            KvzTest::scalarInFile(file,
+                                  QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(id))
+                .toString(),
+            KvzTest::scalarInFile(file, QStringLiteral("SELECT group_concat(material_temperature) FROM "
+                                                       "entry_constructionmaterial WHERE entry_id = %1")
+                                            .arg(id))
                 .toString()};
         QCOMPARE(held.join(QLatin1Char('|')), holds);
     }

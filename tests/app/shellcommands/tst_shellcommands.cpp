@@ -239,10 +239,10 @@ private slots:
             // Written as if the file held them already: no change of the user's.
             const KVZDocumentMarks::Unmarked fixture;
             QSqlQuery insert(*KVZDocument::database());
-            insert.prepare(
-                QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
-                               "thumbnail_ct, thumbnail_width, thumbnail_height) "
-                               "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
+            insert.prepare(QStringLiteral(
+                "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                "thumbnail_ct, thumbnail_width, thumbnail_height) "
+                "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
             for (int id = 1; id <= 6; ++id) {
                 insert.bindValue(QStringLiteral(":id"), id);
                 insert.bindValue(QStringLiteral(":image"), QByteArray(64, 'i'));

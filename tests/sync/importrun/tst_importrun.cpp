@@ -154,6 +154,7 @@ private slots:
         shell.saveDocument = [this](bool saveAs, bool explicitSave) {
             steps << QString("save %1 %2").arg(saveAs).arg(explicitSave) +
                          (current && current->masterDataModified ? " md" : "");
+            KVZDocument::setModified(false); // as a save does
             return 0;
         };
     }
