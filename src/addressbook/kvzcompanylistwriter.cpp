@@ -84,12 +84,10 @@ bool KVZCompanyListWriter::submit(const QList<int>& lists, QSqlError* error)
         for (int other : unwritten)
             takeBack(other);
         if (written) {
-            KVZDocument::setModified(true);
             document->masterDataModified = true;
         }
         return false;
     }
-    KVZDocument::setModified(true);
     return true;
 }
 

@@ -20,15 +20,7 @@ bool KVZCompanyTableView::isFixedTypeCell(const QModelIndex& index) const
 bool KVZCompanyTableView::edit(const QModelIndex& index, QAbstractItemView::EditTrigger trigger,
                                QEvent* event)
 {
-    if (isFixedTypeCell(index))
-        return false;
-    // Every click and key comes here; only an editor opened marks the diary.
-    const bool wasOpen = indexWidget(index) != nullptr;
-    if (!KVZTableView::edit(index, trigger, event))
-        return false;
-    if (!wasOpen && indexWidget(index))
-        KVZDocument::setModified(true);
-    return true;
+    return !isFixedTypeCell(index) && KVZTableView::edit(index, trigger, event);
 }
 
 void KVZCompanyTableView::customEvent(QEvent* event)

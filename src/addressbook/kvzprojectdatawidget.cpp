@@ -295,14 +295,19 @@ QList<KVZProjectDataWidget::RecordValue> KVZProjectDataWidget::recordValues() co
 bool KVZProjectDataWidget::writeRecord(bool* nameChanged)
 {
     KVZSqlTableModel* record = boundDocument->modelKvz();
-    bool changed = false;
     const QList<RecordValue> values = recordValues();
     *nameChanged = !values.first().stored;
+    // A record the user left as it was is not written. Once written, it holds what the form
+    // shows: a choice stored as -1 or NULL is written as the form's "none" too.
+    if (std::all_of(values.cbegin(), values.cend(), [](const RecordValue& value) { return value.stored; }))
+        return true;
     for (const RecordValue& value : values) {
-        changed = changed || !value.stored;
+        const QLatin1String column(value.column);
+        if (value.stored && record->dataById(ProjectRecordId, column, Qt::EditRole) == value.value)
+            continue;
         if (!value.stored && value.masterData)
             boundDocument->masterDataModified = true;
-        record->setDataById(ProjectRecordId, QLatin1String(value.column), value.value, Qt::EditRole);
+        record->setDataById(ProjectRecordId, column, value.value, Qt::EditRole);
     }
     if (!record->submitAll()) {
         CKzShared::check_sql_error(record->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
@@ -310,8 +315,6 @@ bool KVZProjectDataWidget::writeRecord(bool* nameChanged)
         record->revertAll();
         return false;
     }
-    if (changed)
-        KVZDocument::setModified(true);
     return true;
 }
 
@@ -322,11 +325,8 @@ bool KVZProjectDataWidget::submitList(KVZSqlTableModel* model)
         CKzShared::check_sql_error(model->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
         return false;
     }
-    if (pending) {
-        KVZDocument::setModified(true);
-        if (boundDocument->companiesModified)
-            boundDocument->masterDataModified = true;
-    }
+    if (pending && boundDocument->companiesModified)
+        boundDocument->masterDataModified = true;
     return true;
 }
 
@@ -343,8 +343,6 @@ bool KVZProjectDataWidget::actionSubmit()
     bool nameChanged = false;
     if (!writeRecord(&nameChanged))
         return false;
-    if (checkBoxSignature() != checkBoxSignatureAtRevert)
-        KVZDocument::setModified(true);
     setListFilters(false);
     if (nameChanged)
         emit si_updateEntryWidget();
@@ -525,7 +523,6 @@ void KVZProjectDataWidget::addCompany(int list)
         CKzShared::check_sql_error((list == 1 ? companyModel1 : companyModel2)->lastError(), ClassName,
                                    QStringLiteral("addCompany"), __LINE__);
     (list == 1 ? ui.tableViewCompanies1 : ui.tableViewCompanies2)->scrollToBottom();
-    KVZDocument::setModified(true);
     boundDocument->companiesModified = true;
 }
 
@@ -542,7 +539,6 @@ void KVZProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
             return;
         companyModel1->removeRows(selected.first().row(), 1);
     }
-    KVZDocument::setModified(true);
     boundDocument->companiesModified = true;
 }
 

@@ -253,7 +253,7 @@ bool KVZCompactDB::prepareMenuCompaction()
     // An untitled diary gets its file first; the clean-up saves in place.
     if (document && document->isStateNew())
         return h.saveUntitled && h.saveUntitled() == 0;
-    if (!doc_modified)
+    if (!KVZDocument::isModified())
         return true;
     const int save = showDatabaseBox(
         QMessageBox::Question,

@@ -38,6 +38,7 @@ void KVZMainWindow::connectEntryWidget()
     };
     hooks.saveOpenDiary = [this](const std::function<int()>& save) { return saveOpenDiary(save); };
     KVZShellHooks::instance().printList = &KVZMainWindow::runListDialog;
+    KVZDocumentHooks::instance().unwrittenEdits = [editor] { return editor->hasUnwrittenEdits(); };
     KVZDocumentHooks::instance().setSyncButtonVisible = [editor](bool visible) {
         editor->setSyncButtonVisible(visible);
     };
@@ -65,6 +66,7 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.saveDocument = nullptr;
     hooks.saveOpenDiary = nullptr;
     KVZDocumentHooks::instance().setSyncButtonVisible = nullptr;
+    KVZDocumentHooks::instance().unwrittenEdits = nullptr;
 }
 
 // New, insert, copy and delete let the editor write its pending edits first; renumbering

@@ -159,7 +159,7 @@ bool KVZMainWindow::openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner)
     if (listed.isEmpty())
         listed = cloudSync->checkSyncFileList4CloudFile(owner.diaryName);
     if (!listed.isEmpty()) {
-        if (!(document->isStateNew() && !doc_modified)) {
+        if (!(document->isStateNew() && !KVZDocument::isModified())) {
             const int answer = choose(
                 this, QMessageBox::Information, title,
                 tr("Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.\nSoll die Kelvodex-Datei jetzt "
@@ -205,7 +205,7 @@ bool KVZMainWindow::openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner)
         if (chosen.isEmpty())
             return false;
         if (QFileInfo(chosen).fileName() == owner.diaryName) {
-            if (doc_modified && saveDocument(false, false) != 0)
+            if (KVZDocument::isModified() && saveDocument(false, false) != 0)
                 return false;
             return replaceOpenDiary(chosen);
         }
@@ -236,7 +236,7 @@ bool KVZMainWindow::replaceOpenDiary(const QString& path)
 
 QString KVZMainWindow::placeNewDiary(const QString& diaryName, const QString& cloudFolder, bool forCloud)
 {
-    if (!(document->isStateNew() && !doc_modified) && !createDocument(true, Road::Run))
+    if (!(document->isStateNew() && !KVZDocument::isModified()) && !createDocument(true, Road::Run))
         return QString();
     const QString title = forCloud ? tr("Automatische Synchronisation") : tr("Manuelle Synchronisation");
     const QIcon icon = forCloud ? firstImportIcon() : manualIcon();
@@ -533,7 +533,7 @@ void KVZMainWindow::newCloudExchangeFile(const QString& kzeFile, const QString& 
         return;
     }
 
-    if (doc_modified && saveDocument(false, false) != 0)
+    if (KVZDocument::isModified() && saveDocument(false, false) != 0)
         return;
     if (!closeDocument(false))
         return;

@@ -127,7 +127,7 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
     // Not asked for by the user, the save comes before the diary goes: leaving it with its
     // text kept (nothing to save, or "Speichern" once the diary is saved) ends the editing of
     // the field.
-    if (!doc_modified && !explicitSave && editsWritten) {
+    if (!KVZDocument::isModified() && !explicitSave && editsWritten) {
         edited.learn();
         offerManualSyncExport();
         return 0;

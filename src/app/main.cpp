@@ -1,6 +1,5 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
-#include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzcommandline.h"
@@ -91,7 +90,6 @@ int main(int argc, char* argv[])
     KVZStartup::openDocuments(window.get(), openings);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
-    new KeyPressEater(window.get(), &app);
     KVZStartup::warnAboutMissingDictionary(language);
     KVZStartup::migrateAutoTextList(settings, language);
     // After the start-up's own boxes, so that only one box is open at a time.

@@ -239,7 +239,6 @@ void KVZAudioPlayer::deleteDictation()
 {
     document->deleteAudioRecord(audioId());
     model->setData(audioIdIndex, 0, Qt::EditRole);
-    KVZDocument::setModified(true);
     deleted = true;
 }
 
@@ -250,7 +249,6 @@ void KVZAudioPlayer::slot_pbOk_clicked()
         return;
     }
     model->setData(textIndex, ui.textEdit->toHtml(), Qt::EditRole);
-    KVZDocument::setModified(true);
     if (played)
         KVZDictationRecords::setStatus(audioId(), KVZDictationRecords::Completed);
     if (!deleted &&

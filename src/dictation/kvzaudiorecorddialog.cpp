@@ -223,7 +223,6 @@ void KVZAudioRecordDialog::slotAddAudioRecord()
                                tr("Das Diktat wurde dem Kelvodex hinzugefügt."));
     m_added = true;
     // The new dictation is part of the diary's unsaved changes and takes back one deletion.
-    KVZDocument::setModified(true);
     document->decrementCompactDbAudioCnt();
     accept();
 }

@@ -275,7 +275,6 @@ void KVZEntrySelectorWidget4Audio::on_pbDeleteDictations_clicked()
         }
         document->deleteAudioRecord(audioId);
         all->setDataById(it.value(), AudioColumn, 0, Qt::EditRole);
-        KVZDocument::setModified(true);
         ++count;
     }
     entries.clear();

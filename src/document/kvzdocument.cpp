@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocumentcreate.h"
+#include "kvzdocumenthooks.h"
 #include "kvzdocumentimages.h"
 #include "kvzdocumentmarks.h"
 #include "kvzdocumentmodels.h"
@@ -43,6 +44,12 @@ QSqlDatabase KVZDocument::db;
 void KVZDocument::setModified(bool modified)
 {
     doc_modified = modified;
+}
+
+bool KVZDocument::isModified()
+{
+    const auto& unwritten = KVZDocumentHooks::instance().unwrittenEdits;
+    return doc_modified || (unwritten && unwritten());
 }
 
 namespace {
@@ -196,6 +203,7 @@ void KVZDocument::prepareConnection(QSqlDatabase& connection)
     query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     // Reading a large diary right after it was opened costs far less through a map.
     query.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+    KVZDocumentMarks::watch(connection);
 }
 
 QStringList KVZDocument::schemaStatements(const QString& resource)
@@ -361,6 +369,7 @@ void KVZDocument::getFileVersion()
 
 bool KVZDocument::createDocument(bool hideSyncButton)
 {
+    const KVZDocumentMarks::Unmarked own;
     return KVZDocumentCreate(*this).create(hideSyncButton);
 }
 
@@ -368,16 +377,19 @@ bool KVZDocument::createDocument(bool hideSyncButton)
 
 int KVZDocument::saveDocument(const QString& newPath)
 {
+    const KVZDocumentMarks::Unmarked own;
     return KVZDocumentSave(*this).save(newPath);
 }
 
 void KVZDocument::reopenWorkingCopyAfterError()
 {
+    const KVZDocumentMarks::Unmarked own;
     KVZDocumentSave(*this).reopenWorkingCopyAfterError();
 }
 
 bool KVZDocument::closeDocument()
 {
+    const KVZDocumentMarks::Unmarked own;
     return KVZDocumentSave(*this).close();
 }
 
@@ -385,6 +397,7 @@ bool KVZDocument::closeDocument()
 
 bool KVZDocument::openDocument(const QString& path, bool& ok)
 {
+    const KVZDocumentMarks::Unmarked own;
     return KVZDocumentOpen(*this).open(path, ok);
 }
 
@@ -596,6 +609,8 @@ KVZMetaSettings KVZDocument::metaSettings() const
 
 void KVZDocument::setNoFileSizeWarning()
 {
+    // A note of the program's own: it stores nothing of the user's.
+    const KVZDocumentMarks::Unmarked own;
     metaSettings().setValue(KVZMetaSettings::NoFileSizeWarning, 1);
 }
 
@@ -629,11 +644,15 @@ QDateTime KVZDocument::masterDataImportVersion()
 
 void KVZDocument::setImageUploadAdvertisingMessage1Shown()
 {
+    // A note of the program's own: it stores nothing of the user's.
+    const KVZDocumentMarks::Unmarked own;
     metaSettings().setValue(KVZMetaSettings::ImageUploadMessage1, 1);
 }
 
 void KVZDocument::setImageUploadAdvertisingMessage2Shown()
 {
+    // A note of the program's own: it stores nothing of the user's.
+    const KVZDocumentMarks::Unmarked own;
     metaSettings().setValue(KVZMetaSettings::ImageUploadMessage2, 1);
 }
 
@@ -650,13 +669,11 @@ int KVZDocument::imageUploadAdvertisingMessage2Shown()
 void KVZDocument::setVondrasuiteDatabasePath(const QString& path)
 {
     metaSettings().setValue(KVZMetaSettings::DefectManagerPath, path);
-    setModified(true);
 }
 
 void KVZDocument::removeVondrasuiteDatabasePath()
 {
-    if (metaSettings().remove(KVZMetaSettings::DefectManagerPath))
-        setModified(true);
+    metaSettings().remove(KVZMetaSettings::DefectManagerPath);
 }
 
 QString KVZDocument::getVondrasuiteDatabasePath()

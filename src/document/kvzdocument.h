@@ -55,8 +55,12 @@ public:
     static KVZDocument* theDocument;
     static QSqlDatabase* database();
 
-    // Marks the open diary as changed (or saved): the one writer of doc_modified.
+    // Marks the open diary as changed (or saved): the one writer of doc_modified. A commit of
+    // the working copy that changed its rows marks it by itself (KVZDocumentMarks).
     static void setModified(bool modified);
+    // Whether a save would store something the file does not hold: the mark, or an edit the
+    // editor shows and has not written yet.
+    static bool isModified();
 
     // Free temporary names "<tmp>/kdx_temp.<up>.<r>[.<suffix>]", created exclusively
     // (as an empty file or a folder) inside a private per-user folder.

@@ -34,6 +34,9 @@ struct KVZDocumentHooks
     std::function<VolumeSpace(const QString& folder)> volumeSpace;
     // The main window's database clean-up, offered by a save.
     std::function<void(bool)> compactDB;
+    // Whether the report editor or a window of it shows a value other than the one it was
+    // filled with, not yet written to the diary.
+    std::function<bool()> unwrittenEdits;
 
     static KVZDocumentHooks& instance();
 

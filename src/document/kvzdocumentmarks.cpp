@@ -5,6 +5,11 @@
 #include "kvzidgenerator.h"
 #include "kvzsqlitehandle.h"
 
+#include <QSqlDatabase>
+
+#include <cstring>
+#include <sqlite3.h>
+
 namespace {
 bool KVZDocument::*const DiaryMarks[] = {
     &KVZDocument::masterDataModified, &KVZDocument::companiesModified, &KVZDocument::companyOrderModified,
@@ -28,7 +33,52 @@ void write(const QVector<bool>& marks)
     for (bool KVZDocument::*mark : DiaryMarks)
         document->*mark = marks.value(i++);
 }
+int unmarkedDepth = 0;
+// A row of the diary changed in the transaction not yet committed.
+bool pending = false;
+
+void rowChanged(void*, int, const char* schema, const char* table, sqlite3_int64)
+{
+    // The id counters and the side databases attached for a copy store nothing of the diary's.
+    if (unmarkedDepth > 0 || std::strcmp(schema, "main") != 0 || std::strcmp(table, "id_generator") == 0)
+        return;
+    pending = true;
+}
+
+int committed(void*)
+{
+    if (pending)
+        KVZDocument::setModified(true);
+    pending = false;
+    return 0;
+}
+
+void rolledBack(void*)
+{
+    pending = false;
+}
 } // namespace
+
+void KVZDocumentMarks::watch(QSqlDatabase& connection)
+{
+    sqlite3* handle = KVZSqliteHandle::of(connection.driver());
+    if (!handle)
+        return;
+    pending = false;
+    sqlite3_update_hook(handle, rowChanged, nullptr);
+    sqlite3_commit_hook(handle, committed, nullptr);
+    sqlite3_rollback_hook(handle, rolledBack, nullptr);
+}
+
+KVZDocumentMarks::Unmarked::Unmarked()
+{
+    ++unmarkedDepth;
+}
+
+KVZDocumentMarks::Unmarked::~Unmarked()
+{
+    --unmarkedDepth;
+}
 
 void KVZDocumentMarks::lend()
 {

@@ -95,8 +95,6 @@ bool KVZScriptSqlTableModel::submitAll()
 {
     const bool changes = model->isDirty();
     const bool ok = model->submitAll();
-    if (ok && changes)
-        KVZDocument::setModified(true);
     return ok;
 }
 

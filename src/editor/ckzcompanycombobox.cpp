@@ -35,25 +35,19 @@ CKzCompanyComboBox::CKzCompanyComboBox(QWidget* parent) : QComboBox(parent)
 
 void CKzCompanyComboBox::slot_selectedCompanyChanged(int index)
 {
-    if (index != 0)
-        KVZDocument::setModified(true);
-    else
+    if (index == 0)
         chooseNew(KVZCompanyDialog::companyLayout);
 }
 
 void CKzCompanyComboBox::slot_selectedPersonChanged(int index)
 {
-    if (index != 0)
-        KVZDocument::setModified(true);
-    else
+    if (index == 0)
         chooseNew(KVZCompanyDialog::personLayout);
 }
 
 void CKzCompanyComboBox::slot_selectedEntryChanged(int index)
 {
-    if (index != 0)
-        KVZDocument::setModified(true);
-    else
+    if (index == 0)
         chooseNew(KVZCompanyDialog::bothLayout);
 }
 
@@ -93,7 +87,6 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
     const bool created = result == QDialog::Accepted && addCompany(layout, dialog->mode(), dialog->company(),
                                                                    dialog->name(), dialog->type());
     delete dialog;
-    KVZDocument::setModified(true);
     if (created)
         emit companyCreated();
     return created;

@@ -76,8 +76,6 @@ void KVZCompleterLineEdit::insertCompletion(const QString& entry)
 {
     const bool changes = entry != text();
     setText(entry);
-    if (changes)
-        KVZDocument::setModified(true);
 }
 
 void KVZCompleterLineEdit::showPopup(const QString& prefix, bool asked)

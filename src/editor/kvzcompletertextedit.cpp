@@ -122,8 +122,6 @@ void KVZCompleterTextEdit::insertCompletion(const QString& entry)
     const bool changes = cursor.selectedText() != entry;
     cursor.insertText(entry);
     setTextCursor(cursor);
-    if (changes)
-        KVZDocument::setModified(true);
 }
 
 void KVZCompleterTextEdit::showPopup()

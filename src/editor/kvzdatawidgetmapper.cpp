@@ -195,6 +195,17 @@ bool KVZDataWidgetMapper::commit(int row)
     return true;
 }
 
+bool KVZDataWidgetMapper::hasChangedField() const
+{
+    for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
+        const auto shown = shownValues.constFind(it.key());
+        if (it.value() && shown != shownValues.cend() &&
+            it.value()->property(propertyMap.value(it.key())) != *shown)
+            return true;
+    }
+    return false;
+}
+
 bool KVZDataWidgetMapper::isAsShown(int column, const QVariant& value) const
 {
     const auto shown = shownValues.constFind(column);

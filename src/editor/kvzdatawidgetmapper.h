@@ -49,6 +49,8 @@ public:
     bool toLast();
     bool toNext();
     bool toPrevious();
+    // Whether a mapped field shows a value other than the one it was filled with.
+    bool hasChangedField() const;
     // A mapped field holding a text it cannot take; null for none.
     QWidget* refusedField() const;
     void setSubmitPolicy(SubmitPolicy policy) { submitPolicy_ = policy; }

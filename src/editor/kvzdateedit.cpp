@@ -84,8 +84,6 @@ void KVZDateEdit::setDate(const QDate& date)
     const QString before = text();
     //: Lang-Format zum Generieren eines Datum-Strings
     setText(shown.toString(tr("dd.MM.yyyy")));
-    if (marking && text() != before)
-        KVZDocument::setModified(true);
 }
 
 void KVZDateEdit::setBoundDate(const QDate& date)

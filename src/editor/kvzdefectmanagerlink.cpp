@@ -231,7 +231,6 @@ QString KVZDefectManagerLink::relinkMissing(const QString& missing, int* mode)
     if (owner != FreeOrOwn)
         return QString();
     doc->setVondrasuiteDatabasePath(project);
-    KVZDocument::setModified(true);
     *mode = StoredLink;
     return project;
 }
@@ -264,7 +263,6 @@ QString KVZDefectManagerLink::newLink(const QString& diary, int* mode)
     if (project.isEmpty())
         return QString();
     doc->setVondrasuiteDatabasePath(project);
-    KVZDocument::setModified(true);
     return project;
 }
 

@@ -65,6 +65,9 @@ public:
     // The same for a command that stays on the report (a save, an output): the user is left
     // where they were (KVZEditingPlace).
     bool submitInPlace();
+    // Whether a field or a cell of the shown report shows a value other than the one it was
+    // filled with, or its models hold a change not yet written.
+    bool hasUnwrittenEdits() const;
     // A header field or an open cell editor holding a text it cannot take; null for none.
     QWidget* refusedInput() const;
     // The report a document opened again (by a save) shows instead of the first, without a

@@ -94,7 +94,6 @@ bool KVZEntryWidget::appendAndShowReport()
         return false;
     }
     submitChecked(doc->modelEntryAll(), "appendAndShowReport", __LINE__);
-    KVZDocument::setModified(true);
     emit doc->showUserIds(doc);
     showHighestReport();
     return true;
@@ -115,7 +114,6 @@ void KVZEntryWidget::actionCopy()
         showReportWithId(shownId);
         return;
     }
-    KVZDocument::setModified(true);
     emit doc->showUserIds(doc);
     showHighestReport();
 }
@@ -145,7 +143,6 @@ void KVZEntryWidget::actionDelete()
         showReportWithId(shownId);
         return;
     }
-    KVZDocument::setModified(true);
     emit doc->showUserIds(doc);
     KVZAllEntryTableModel* all = doc->modelEntryAll();
     all->fetch_all();
@@ -213,5 +210,4 @@ void KVZEntryWidget::on_pushButtonFinish_clicked()
     }
     if (audioId > 0)
         doc->deleteAudioRecord(audioId);
-    KVZDocument::setModified(true);
 }

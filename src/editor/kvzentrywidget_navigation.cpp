@@ -11,12 +11,15 @@
 #include "kvzinvalidvalue.h"
 #include "kvzitemdelegate.h"
 #include "kvzopencelleditors.h"
+#include "kvzshownvalue.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
 
 void KVZEntryWidget::moveTo(int target)
 {
@@ -121,6 +124,21 @@ bool KVZEntryWidget::submitInPlace()
     const bool written = submitBeforeLeaving();
     place.restore();
     return written;
+}
+
+bool KVZEntryWidget::hasUnwrittenEdits() const
+{
+    if (!mapper || !doc || entryRow == -1)
+        return false;
+    if (mapper->hasChangedField() || doc->modelEntryAll()->isDirty())
+        return true;
+    for (KVZSqlTableModel* model : sectionModels(entryId)) {
+        if (model->isDirty())
+            return true;
+    }
+    const QList<QWidget*> editors = KVZOpenCellEditors::of(this);
+    return std::any_of(editors.cbegin(), editors.cend(),
+                       [](const QWidget* editor) { return KVZShownValue::isChanged(editor); });
 }
 
 QWidget* KVZEntryWidget::refusedInput() const

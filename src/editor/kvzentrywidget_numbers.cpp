@@ -116,7 +116,6 @@ void KVZEntryWidget::actionAlterNumber()
         return;
     }
     showNumber(number);
-    KVZDocument::setModified(true);
 }
 
 void KVZEntryWidget::actionInsert()
@@ -220,7 +219,6 @@ void KVZEntryWidget::actionEntryChangeUID()
                      entered.isNull() ? QStringLiteral("") : entered, Qt::EditRole);
         if (submitChecked(doc->modelKvz(), "actionEntryChangeUID", __LINE__) &&
             submitChecked(all, "actionEntryChangeUID", __LINE__)) {
-            KVZDocument::setModified(true);
             emit doc->showUserIds(doc);
         } else {
             all->revertAll();

@@ -34,9 +34,6 @@ void KVZEntryWidget::connectSectionButtons()
             updateGui();
         });
     }
-    for (QCheckBox* flag :
-         {ui.entrydataConstructionMaterialSample, ui.entrydataPrintNotice, ui.entrydataPrintTelephoneNotice})
-        connect(flag, &QCheckBox::stateChanged, this, [] { KVZDocument::setModified(true); });
 
     // The help pages go by number; the tabs 3 and 4 carry the buttons 5 and 4.
     const QList<QPushButton*> helpButtons{ui.pushButton_help1, ui.pushButton_help2, ui.pushButton_help3,

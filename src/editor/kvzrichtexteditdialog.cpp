@@ -102,7 +102,6 @@ void KVZRichTextEditDialog::slotAccepted()
         learning->appendEntry(edit->toPlainText());
     edit->setText(toStoredFont(edit->toHtml()));
     edit->update();
-    KVZDocument::setModified(true);
     if (model && stored.isValid()) {
         model->setData(stored, edit->toHtml(), Qt::EditRole);
         model->submit();

@@ -53,7 +53,7 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     // Each widget added goes above the earlier ones: enlarge, add, remove, scroll bar.
     for (QToolButton* button : {buttonDelete, buttonAdd, buttonBigview})
         addScrollBarWidget(button, Qt::AlignTop);
-    connect(buttonAdd, &QToolButton::clicked, this, [this] { addRowForUser(true); });
+    connect(buttonAdd, &QToolButton::clicked, this, [this] { addRowForUser(); });
     buttonAdd->installEventFilter(this);
     connect(buttonDelete, &QToolButton::clicked, this, &KVZTableView::slotButtonDeleteClicked);
     connect(buttonBigview, &QToolButton::clicked, this, &KVZTableView::slotButtonBigviewClicked);
@@ -281,11 +281,10 @@ void KVZTableView::slotSetItemFocus(int row, int column)
 
 void KVZTableView::slotButtonAddClicked()
 {
-    KVZDocument::setModified(true);
     emit signalButtonAddClicked();
 }
 
-bool KVZTableView::addRowForUser(bool markModified, QKeyEvent* typed)
+bool KVZTableView::addRowForUser(QKeyEvent* typed)
 {
     // The key that starts the row goes into it before those typed on through a box the row brings.
     std::optional<KVZTypedKeys::Wait> firstKeyFirst;
@@ -298,8 +297,6 @@ bool KVZTableView::addRowForUser(bool markModified, QKeyEvent* typed)
     dropUntouchedRow();
     const QSet<int> earlier = recordIds();
     const bool diaryWasModified = doc_modified;
-    if (markModified)
-        KVZDocument::setModified(true);
     // The name typed on through a box that comes with the row is the row's: a click on the add
     // button leaves the focus where it was.
     setFocus(Qt::OtherFocusReason);
@@ -533,7 +530,7 @@ void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    addRowForUser(true);
+    addRowForUser();
 }
 
 bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
@@ -546,7 +543,7 @@ bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
     if (watched != msgLabel)
         return QTableView::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick && addsRows())
-        addRowForUser(false);
+        addRowForUser();
     return false;
 }
 

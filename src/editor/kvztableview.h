@@ -249,7 +249,7 @@ private:
     // becomes current with its first editable cell open, so that typing goes into it.
     // Answers whether the owner added a row. A key typed to ask for it (on a table without
     // rows) goes into that cell as its first character.
-    bool addRowForUser(bool markModified, QKeyEvent* typed = nullptr);
+    bool addRowForUser(QKeyEvent* typed = nullptr);
     void commitOpenEditor();
     // The record id shown in a row of the view; 0 for a model without ids.
     int recordIdOfRow(int row) const;

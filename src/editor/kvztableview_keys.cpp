@@ -246,7 +246,7 @@ QModelIndex KVZTableView::nextTypingCell(const QModelIndex& cell, bool forward) 
 void KVZTableView::leaveByTab(bool forward)
 {
     const bool untouched = isOnProvisionalRow() && dropUntouchedRow();
-    if (forward && !untouched && addsRows() && addRowForUser(true))
+    if (forward && !untouched && addsRows() && addRowForUser())
         return;
     leaveTable(forward);
 }
@@ -309,7 +309,7 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
     // Typing into a table without rows starts its first row, as a data grid's place for a new
     // row does, also where a chosen cell is awaited; a blank alone starts none.
     if (state() != EditingState && kvzIsTypedKey(event) && !event->text().trimmed().isEmpty() && addsRows() &&
-        awaitsFirstRow() && addRowForUser(true, event)) {
+        awaitsFirstRow() && addRowForUser(event)) {
         event->accept();
         return;
     }

@@ -31,7 +31,6 @@ void KVZTableView::slotButtonDeleteClicked()
         return;
     if (!removeRowWithDependents(selectionModel()->selectedIndexes().first().row()))
         return;
-    KVZDocument::setModified(true);
     emit signalButtonDeleteClicked();
 }
 

@@ -101,8 +101,6 @@ void KVZTimeEdit::slot_timePickerWidgetOK(const QTime& time)
     const QString before = text();
     if (time.isValid())
         setTime(time);
-    if (text() != before)
-        KVZDocument::setModified(true);
     timePicker->hide();
 }
 

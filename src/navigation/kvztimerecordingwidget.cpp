@@ -254,7 +254,6 @@ void KVZTimeRecordingWidget::unitePersonTypes()
 
 void KVZTimeRecordingWidget::dataChangedHandler(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    KVZDocument::setModified(true);
     modified = true;
     if (topLeft == bottomRight && model && model->fieldIndex(PersonCount) == topLeft.column())
         calculateHours(topLeft);
@@ -264,7 +263,6 @@ void KVZTimeRecordingWidget::slotUpdateHours(const QModelIndex& index, bool clea
 {
     if (!model)
         return;
-    KVZDocument::setModified(true);
     modified = true;
     const QString column = model->record().fieldName(index.column());
     if (column.isEmpty())
@@ -342,7 +340,6 @@ void KVZTimeRecordingWidget::on_pushButtonOk_clicked()
     sumPersonCount = calculateTotalPersonCount();
     unitePersonTypes();
     accept();
-    KVZDocument::setModified(true);
 }
 
 void KVZTimeRecordingWidget::dropChanges()

@@ -232,10 +232,15 @@ bool KVZMailDialog::actionSubmit()
     for (KVZSqlTableModel* recipients : recipientLists())
         storeModel(recipients, __LINE__);
     storeModel(document_->modelAddresslist(), __LINE__);
-    KVZSqlTableModel* kvz = document_->modelKvz();
-    kvz->setDataById(1, QStringLiteral("email_subject"), ui.lineEditMailSubject->text(), Qt::EditRole);
-    kvz->setDataById(1, QStringLiteral("email_body"), ui.textEditMailContent->toPlainText(), Qt::EditRole);
-    storeModel(kvz, __LINE__);
+    // The texts as they were shown (the default ones where the diary holds none) are not
+    // written: only what the user changed is.
+    if (mailTexts() != shownMail_) {
+        KVZSqlTableModel* kvz = document_->modelKvz();
+        kvz->setDataById(1, QStringLiteral("email_subject"), ui.lineEditMailSubject->text(), Qt::EditRole);
+        kvz->setDataById(1, QStringLiteral("email_body"), ui.textEditMailContent->toPlainText(),
+                         Qt::EditRole);
+        storeModel(kvz, __LINE__);
+    }
     shownMail_ = mailTexts();
     return lastStoreOk_;
 }

@@ -68,7 +68,6 @@ void KVZImageEditorWidget::on_pushButtonOk_clicked()
     picture = painted;
     pictureItem->setPixmap(picture);
     pictureItem->update();
-    KVZDocument::setModified(true);
     accept();
 }
 

@@ -81,7 +81,6 @@ void KVZImageManagerWidget::on_toolButtonRemoveImages_clicked()
     CKzShared::set_busy_cursor();
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
         removeRow(*row);
-    KVZDocument::setModified(true);
 
     const int newRow = std::max(0, currentRow - k);
     photoModel->submitAll();
@@ -114,7 +113,6 @@ void KVZImageManagerWidget::on_toolButtonRemoveAll_clicked()
                                 QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) != QMessageBox::Ok)
         return;
     photoModel->submitAll();
-    KVZDocument::setModified(true);
     photoModel->fetch_all();
     CKzShared::set_busy_cursor();
     for (int row = photoModel->rowCount() - 1; row >= 0; --row)
@@ -172,7 +170,6 @@ void KVZImageManagerWidget::turnPicture(qreal degrees)
         return;
     currentPixmap = currentPixmap.transformed(QTransform().rotate(degrees));
     document->exchangeImage(shownImageId, currentPixmap, false);
-    KVZDocument::setModified(true);
     const int id = shownImageId;
     clearGraphicsScene();
     shownImageId = id;
@@ -199,9 +196,7 @@ void KVZImageManagerWidget::actionSave()
     photoModel->sort(photoModel->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
     // What the window wrote into the diary (a title, an order, a deficiency) is a change; a
     // window left as it came leaves the marks as they were.
-    if (marksAtOpen.diaryWritten())
-        KVZDocument::setModified(true);
-    else
+    if (!marksAtOpen.diaryWritten())
         marksAtOpen.restore();
 }
 

@@ -90,8 +90,6 @@ void KVZImageManagerWidget::importFiles(const QStringList& paths, bool fileImpor
         photoModel->submitAll();
     }
 
-    if (fileImport || added > 0)
-        KVZDocument::setModified(true);
     photoModel->fetch_all();
     const int rows = photoModel->rowCount();
     photoModel->submitAll();

@@ -66,7 +66,6 @@ void KVZImageManagerWidget::assignImages2Deficiency(QList<int> rows, int mode)
     if (linked > 0) {
         photoModel->submitAll();
         deficiencies->submitAll();
-        KVZDocument::setModified(true);
     }
     if (linked < rows.size())
         KVZMessageBox::warning(this, title,

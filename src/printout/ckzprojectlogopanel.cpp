@@ -262,6 +262,13 @@ bool CKzProjectLogoPanel::update_kvz(int id, int align) const
 
 void CKzProjectLogoPanel::accept()
 {
+    // The logo and its place as stored are not written again (a place the radio buttons do not
+    // know shows as left).
+    const int shownAlign = logoAlign == 2 || logoAlign == 3 ? logoAlign : 1;
+    const bool unchanged =
+        oldImageId == 0 && (imageId == 0 ? logoImage.isNull() : alignment() == shownAlign);
+    if (unchanged)
+        return;
     QSqlDatabase* db = KVZDocument::database();
     db->transaction();
     if (!delete_old_image(oldImageId)) {
@@ -282,8 +289,8 @@ void CKzProjectLogoPanel::accept()
     }
     db->commit();
     imageId = id;
+    logoAlign = id == 0 ? 0 : alignment();
     oldImageId = 0;
-    KVZDocument::setModified(true);
 }
 
 void CKzProjectLogoPanel::resizeEvent(QResizeEvent* event)

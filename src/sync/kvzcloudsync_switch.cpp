@@ -113,7 +113,7 @@ bool KVZCloudSync::switchOn(KVZDocument& doc, bool silent)
     if (version == Version::Stop)
         return false;
     if (version == Version::Local) {
-        if (doc_modified && !saveBeforeFirstCopy(doc, path, localSize))
+        if (KVZDocument::isModified() && !saveBeforeFirstCopy(doc, path, localSize))
             return false;
         if (!placeFirstCopy(path, cloudFolder, localSize, silent))
             return false;
@@ -253,7 +253,7 @@ KVZCloudSync::Version KVZCloudSync::resolveSameName(KVZDocument& doc, const QStr
         return Version::Stop;
 
     // The unsaved changes are saved, and the diary is kept beside under the name the box gave.
-    if (doc_modified) {
+    if (KVZDocument::isModified()) {
         const int saved = saveInPlace(doc);
         if (saved != 0) {
             reportSaveFailure(messageParent(), saved);
@@ -504,7 +504,7 @@ bool KVZCloudSync::handleExchangeFiles(KVZDocument& doc, const QString& path, co
 // The cloud copy changed since the last copy: taken over, or given up by the user's choice.
 bool KVZCloudSync::takeOverCloudCopy(KVZDocument& doc, const QString& path, const QString& cloudFile)
 {
-    if (doc_modified) {
+    if (KVZDocument::isModified()) {
         const int choice = KVZMessageBox::choose(
             messageParent(), QMessageBox::Critical, tr("Cloud Konflikt"),
             tr("Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur "

@@ -51,8 +51,8 @@ void KVZFollowUpCommand::run()
     const QString tempPath = KVZDocument::findFreeTempFile(QString());
     // A mark this run made is taken back when no follow-up document comes of it.
     const auto unmark = [&] {
-        if (!marked && KVZFollowUpWriter::removeExportedTo(*doc))
-            KVZDocument::setModified(true);
+        if (!marked)
+            KVZFollowUpWriter::removeExportedTo(*doc);
     };
     if (tempPath.isEmpty() || !build(tempPath, target)) {
         QFile::remove(tempPath);
@@ -155,7 +155,7 @@ bool KVZFollowUpCommand::confirmed(const KVZDocument& doc, bool& marked) const
                                     .arg(native(earlier)),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return false;
-    return !doc_modified || KVZMessageBox::question(
+    return !KVZDocument::isModified() || KVZMessageBox::question(
                                 window, tr("Hinweis"),
                                 tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport "
                                    "der Stammdaten fortsetzen?"),

@@ -2,6 +2,7 @@
 
 #include "kvzclock.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzmetasettings.h"
 
 #include <QSqlQuery>
@@ -78,6 +79,8 @@ void KVZMasterDataExportNote::add()
             times += QLatin1Char(';');
         times += QStringLiteral("%1@%2").arg(counter).arg(KVZClock::nowUtc().toString(Qt::ISODate));
     }
+    // Noted for the save that follows, not a change of the user's.
+    const KVZDocumentMarks::Unmarked own;
     meta.setValue(KVZMetaSettings::MasterDataExportCompanyId, counter);
     meta.setValue(KVZMetaSettings::MasterDataExportTimes, times);
 }
@@ -94,6 +97,8 @@ void KVZMasterDataExportNote::takeBack()
         else
             meta.setValue(key, earlier);
     };
+    // The program's own note taken back: where the saved file holds it, the caller marks.
+    const KVZDocumentMarks::Unmarked own;
     restore(KVZMetaSettings::MasterDataExportCompanyId, earlierCompanyId);
     restore(KVZMetaSettings::MasterDataExportTimes, earlierTimes);
 }

@@ -105,7 +105,7 @@ bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
     }
     // Changes of reports alone do not reach the master-data file.
     const bool saveFirst =
-        kind == ExportKind::DiaryCopy ? doc_modified : KVZMasterDataExport::isDue(*document);
+        kind == ExportKind::DiaryCopy ? KVZDocument::isModified() : KVZMasterDataExport::isDue(*document);
     if (saveFirst && !saved(QString()))
         return false;
     return exportHooks.addManualSyncFile2List && exportHooks.addManualSyncFile2List(document->getFilepath());

@@ -132,10 +132,6 @@ int KVZReportSynchronisation::importCloudReportExchangeFiles(const QString& clou
     if (!summary.isEmpty())
         showCloudSummary(summary);
     clearResultList(resultList);
-    // The files go before the caller saves: should that save fail, the merged reports are
-    // still in the working copy, and the close asks about them.
-    if (!importedPaths.isEmpty() || masterDataCame)
-        KVZDocument::setModified(true);
     for (const QString& path : qAsConst(importedPaths))
         removeImportedFile(path,
                            tr("Die importierte Austauschdatei\n%1\nkonnte nicht gelöscht werden.\nBitte "
@@ -202,13 +198,8 @@ int KVZReportSynchronisation::importManualReportExchangeFile(const QString& path
             if (shell.saveDocument)
                 shell.saveDocument(false, true);
             masterDataImported = false;
-        } else {
-            KVZDocument::setModified(true);
         }
     }
-    // Master data taken into the working copy and not saved here must not be dropped unasked.
-    if (masterDataImported)
-        KVZDocument::setModified(true);
     clearResultList(resultList);
     emit document->showUserIds(document);
 

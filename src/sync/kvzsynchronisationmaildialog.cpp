@@ -184,12 +184,15 @@ QString KVZSynchronisationMailDialog::getMailRecipients() const
 bool KVZSynchronisationMailDialog::saveMailRecipients()
 {
     QString stored;
-    const QString sql = readRecipients(stored)
-                            ? QStringLiteral("UPDATE meta SET value = :recipients WHERE key = :key")
-                            : QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :recipients)");
-    QSqlQuery query(*KVZDocument::database());
+    const bool known = readRecipients(stored);
     // An empty field is stored as an empty text, never as NULL.
     const QString text = recipientsEdit->text();
+    // What the diary holds already is not written again: the write would mark it changed.
+    if (known && stored == text)
+        return true;
+    const QString sql = known ? QStringLiteral("UPDATE meta SET value = :recipients WHERE key = :key")
+                              : QStringLiteral("INSERT INTO meta (key, value) VALUES (:key, :recipients)");
+    QSqlQuery query(*KVZDocument::database());
     bool ok = query.prepare(sql);
     if (ok) {
         query.bindValue(QStringLiteral(":recipients"), text.isNull() ? QStringLiteral("") : text);
@@ -200,7 +203,6 @@ bool KVZSynchronisationMailDialog::saveMailRecipients()
         KVZMessageBox::warning(nullptr, QStringLiteral("Datenbankfehler"), query.lastError().text());
         return false;
     }
-    KVZDocument::setModified(true);
     return true;
 }
 

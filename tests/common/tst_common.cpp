@@ -594,17 +594,17 @@ private slots:
             }
         };
         using Stage = KVZInputFilters::Stage;
-        Named boxes(asked, "boxes", false), watch(asked, "watch", false), marks(asked, "marks", false);
+        Named boxes(asked, "boxes", false), watch(asked, "watch", false), menuBar(asked, "menu bar", false);
         Named older(asked, "older in front", false), newer(asked, "newer in front", false);
         KVZInputFilters::add(&boxes, Stage::Boxes);
         KVZInputFilters::add(&watch, Stage::Watch);
         KVZInputFilters::add(&older, Stage::InFront);
-        KVZInputFilters::add(&marks, Stage::Marks);
+        KVZInputFilters::add(&menuBar, Stage::MenuBar);
         KVZInputFilters::add(&newer, Stage::InFront);
         QObject receiver;
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&receiver, &event);
-        QCOMPARE(asked, (QStringList{"newer in front", "older in front", "marks", "watch", "boxes"}));
+        QCOMPARE(asked, (QStringList{"newer in front", "older in front", "menu bar", "watch", "boxes"}));
         asked.clear();
         older.takes = true;
         QCoreApplication::sendEvent(&receiver, &event);
@@ -612,8 +612,8 @@ private slots:
         asked.clear();
         KVZInputFilters::remove(&older);
         QCoreApplication::sendEvent(&receiver, &event);
-        QCOMPARE(asked, (QStringList{"newer in front", "marks", "watch", "boxes"}));
-        for (QObject* filter : std::initializer_list<QObject*>{&boxes, &watch, &marks, &newer})
+        QCOMPARE(asked, (QStringList{"newer in front", "menu bar", "watch", "boxes"}));
+        for (QObject* filter : std::initializer_list<QObject*>{&boxes, &watch, &menuBar, &newer})
             KVZInputFilters::remove(filter);
     }
 

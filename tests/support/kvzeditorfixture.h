@@ -2,6 +2,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
+#include "kvzdocumenthooks.h"
 #include "kvzentrywidget.h"
 #include "kvztestsupport.h"
 
@@ -43,6 +44,10 @@ protected:
         doc()->modelExternalEntryNumber()->select();
         editor = std::make_unique<KVZEntryWidget>();
         editor->slotDocumentOpened(doc());
+        // What the editor shows and has not written counts, as in the window.
+        KVZDocumentHooks::instance().unwrittenEdits = [this] {
+            return editor && editor->hasUnwrittenEdits();
+        };
         QCoreApplication::sendPostedEvents();
     }
 
@@ -57,6 +62,7 @@ protected:
 
     void tearDownEditor()
     {
+        KVZDocumentHooks::instance().unwrittenEdits = nullptr;
         editor.reset();
         diary.reset();
         KVZDocument::setModified(false);

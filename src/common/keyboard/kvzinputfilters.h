@@ -12,12 +12,11 @@ class QObject;
 //      of the input while work runs (KVZInputHold), a click held with a refused text
 //      (KVZHeldClick) and the keys typed while held ones still wait (KVZTypedKeys' gap). Each
 //      judges the keys by the one rule of typed keys; a later one stands over an earlier one.
-//   2. Marks: a key that changes a field that edits the diary marks it changed (KeyPressEater).
-//   3. MenuBar: a click that ends the menu bar's keyboard mode gives the focus back first, and a
+//   2. MenuBar: a click that ends the menu bar's keyboard mode gives the focus back first, and a
 //      letter after Alt opens its menu (KVZMenuBarFocus).
-//   4. Watch: when the user typed and clicked, on the keys' own time (KVZUserTime); it takes
+//   3. Watch: when the user typed and clicked, on the keys' own time (KVZUserTime); it takes
 //      nothing, and sees only what reaches a widget.
-//   5. Boxes: a typed key answers no message box, the toolkit's own ones too (KVZMessageBox).
+//   4. Boxes: a typed key answers no message box, the toolkit's own ones too (KVZMessageBox).
 // A widget's own keys stay in that widget's own filter (a table's cell keys, a completer's list).
 class KVZInputFilters
 {
@@ -27,7 +26,6 @@ public:
     enum class Stage
     {
         InFront,
-        Marks,
         MenuBar,
         Watch,
         Boxes

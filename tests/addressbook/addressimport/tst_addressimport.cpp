@@ -321,7 +321,7 @@ private slots:
         }
         QCOMPARE(diary.count(1) + diary.count(2), 5);
         QVERIFY(!diary.doc()->masterDataModified);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void anotherSeparatorReadsTheRefusedFile()
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().parent.data(), &window);
         QCOMPARE(diary.count(2), before);
         QVERIFY(!diary.doc()->masterDataModified);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         // A file that is gone when the origin changes ends the wizard.
         const QString path = addressFile(dir, "a,b\n");
@@ -546,7 +546,7 @@ private slots:
                  QStringList({"Rohbau Krämer GmbH|||1|2", "Elektro Vogt|||2|2",
                               "Wohnbau Lindqvist|80331|Bauherr|3|2", "Ingenieurbüro Öztürk|80469|Statik|4|2",
                               "Hartl Geodäsie||Vermessung|5|2"}));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(diary.doc()->modelCompany2()->rowCount(), 5);
         QVERIFY(!diary.doc()->modelCompany2()->isDirty());
     }
@@ -680,7 +680,7 @@ private slots:
             KVZMessageBox::lastShown().text.contains(QLatin1String("KVZCompanyImportSelectRecordsDialog")));
         QCOMPARE(diary.rows(1, "lastname").mid(3), QStringList({"Lindqvist", "Öztürk"}));
         QCOMPARE(diary.count(2), 2);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QVERIFY(diary.doc()->masterDataModified);
         KVZSqlTableModel* firms = diary.doc()->modelCompany2();
         QCOMPARE(firms->rowCount(), 2);

@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(diary.rows(1, "type|lastname|company").mid(3), QStringList{"Prüfstatiker|Brandl|"});
         QCOMPARE(diary.rows(2, "type|lastname|company").mid(2),
                  QStringList({"Gerüstbau||Gerüste Maier", "|Huber|Fliesen Huber"}));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void importFromACopyOfTheOpenDiary()

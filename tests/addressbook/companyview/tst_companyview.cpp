@@ -99,7 +99,8 @@ private slots:
         const QModelIndex index = doc->modelCompany1()->index(row, column);
         static_cast<QAbstractItemView&>(view).edit(index);
         QCOMPARE(view.indexWidget(index) != nullptr, opens);
-        QCOMPARE(doc_modified, opens);
+        // An editor opened changes nothing yet.
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void editorsStayOnWhenTheReportEditorTurnsThemOff()

@@ -243,7 +243,7 @@ private slots:
             b.ui().pushButtonOk->click();
         });
         QVERIFY(accepted);
-        QCOMPARE(doc_modified, docModified);
+        QCOMPARE(KVZDocument::isModified(), docModified);
         QCOMPARE(b.doc()->masterDataModified, masterData);
         QCOMPARE(nameChanged.count(), nameSignals);
         if (control == "te_projectdescription") // written as typed, never read as rich text
@@ -268,13 +268,14 @@ private slots:
             KVZMessageBox::setNextAnswer(QMessageBox::Yes);
             b.ui().tableViewCompanies2->deleteButton()->click();
             b.ui().lineEditFooterLeft->setText(QStringLiteral("Seite"));
-            QVERIFY(doc_modified);
+            // The changes wait for OK: the modal dialog lets no save come first.
+            QVERIFY(!KVZDocument::isModified());
             KVZMessageBox::clearShown();
             KVZMessageBox::setNextAnswer(QMessageBox::Ok);
             b.ui().pushButtonCancel->click();
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         });
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(b.doc()->modelCompany1()->rowCount(), 3);
         QCOMPARE(b.doc()->modelCompany2()->rowCount(), 1);
         QCOMPARE(companies(b.diary, 2), 1);
@@ -297,7 +298,7 @@ private slots:
         QCOMPARE(companyList.count(), 1);
         QCOMPARE(dataSheet.count(), 0);
         QCOMPARE(recordValue(b.diary, "footer_right").toString(), QStringLiteral("Bauleitung Nord"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void deleteRules_data()
@@ -310,7 +311,7 @@ private slots:
         QTest::addColumn<bool>("listModified");
         QTest::newRow("list 1, Yes") << 1 << true << int(QMessageBox::Yes) << true << true << true;
         QTest::newRow("list 1, No") << 1 << true << int(QMessageBox::No) << false << false << false;
-        QTest::newRow("list 1, nothing selected") << 1 << false << 0 << false << true << true;
+        QTest::newRow("list 1, nothing selected") << 1 << false << 0 << false << false << true;
         QTest::newRow("list 2, Yes") << 2 << true << int(QMessageBox::Yes) << true << true << true;
         QTest::newRow("list 2, No") << 2 << true << int(QMessageBox::No) << false << false << false;
         QTest::newRow("list 2, nothing selected") << 2 << false << 0 << false << false << true;
@@ -342,20 +343,31 @@ private slots:
             QCOMPARE(KVZMessageBox::lastShown().text,
                      QStringLiteral("Soll der gewählte Eintrag tatsächlich entfernt werden?"));
         QCOMPARE(model->isDirty(), removed);
-        QCOMPARE(doc_modified, docModified);
         QCOMPARE(b.doc()->companiesModified, listModified);
         QCOMPARE(model->rowCount(), before); // a removal is pending until the submit
+        QVERIFY(!KVZDocument::isModified());
+        QVERIFY(b.dialog.actionSubmit());
+        QCOMPARE(KVZDocument::isModified(), docModified);
+        QCOMPARE(model->rowCount(), removed ? before - 1 : before);
     }
 
     void addingCompanies()
     {
         Bound b;
+        KVZDocument::setModified(false);
         QSettings().setValue("Messages/dontShowDataProtectionMsg", true);
         b.ui().tableViewCompanies2->addButton()->click();
         QCOMPARE(b.doc()->modelCompany2()->rowCount(), 1);
         QCOMPARE(b.doc()->modelCompany2()->data(0, QStringLiteral("category"), Qt::EditRole).toInt(), 2);
-        QVERIFY(doc_modified);
         QVERIFY(b.doc()->companiesModified);
+        // Named, the row is written with the dialog's OK and marks the diary.
+        KVZSqlTableModel* model = b.doc()->modelCompany2();
+        QVERIFY(model->setData(model->index(0, model->fieldIndex(QStringLiteral("company"))),
+                               QStringLiteral("Elektro Huber")));
+        QVERIFY(!KVZDocument::isModified());
+        QVERIFY(b.dialog.actionSubmit());
+        QVERIFY(KVZDocument::isModified());
+        QCOMPARE(companies(b.diary, 2), 1);
     }
 
     // A double click below the companies gives a new row whose first cell takes the

@@ -185,7 +185,7 @@ class TstBoxKeys : public QObject
     {
         w->ui.actionFileSave->trigger();
         settle();
-        return !doc_modified;
+        return !KVZDocument::isModified();
     }
 
     // The company cell of a new workforce row, open; by default a firm in the list that "Z"

@@ -419,7 +419,7 @@ private slots:
         compact.on_actionCompactDB_triggered();
         QCOMPARE(submits, 1);
         QCOMPARE(saves, 2);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(KVZMessageBox::shown().size(), 3);
         QCOMPARE(KVZMessageBox::shown().at(1).icon, QMessageBox::Question);
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Datenbank wurde erfolgreich bereinigt."));
@@ -439,7 +439,7 @@ private slots:
         compact.on_actionCompactDB_triggered();
         QCOMPARE(saves, 0);
         QVERIFY(sleeps.isEmpty());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void menuCommandSaveFails()
@@ -456,7 +456,7 @@ private slots:
             QString("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
                     "bereinigt werden.\n"));
         QVERIFY(sleeps.isEmpty());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void pause()

@@ -3,7 +3,6 @@
 #include "completereditor.h"
 #include "completerinfo.h"
 #include "completermodel.h"
-#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzaudioplayer.h"
 #include "kvzautotexts.h"
@@ -236,7 +235,6 @@ class TstDiscardQuestions : public QObject
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
-    std::unique_ptr<KeyPressEater> keys;
     std::unique_ptr<KvzTest::ShimmedPath> protection;
     QString diary;
     QString baseStyle;
@@ -257,7 +255,6 @@ class TstDiscardQuestions : public QObject
         QCOMPARE(doc()->getFilepath(), diary);
         w->resize(1400, 900);
         showActive(w.get());
-        keys = std::make_unique<KeyPressEater>(w.get());
         KVZDocument::setModified(false);
         KVZMessageBox::clearShown();
         KVZFileDialogHelper::setTestMode(true);
@@ -273,7 +270,7 @@ class TstDiscardQuestions : public QObject
         QTest::keyClicks(field, Weather);
         if (QWidget* offer = QApplication::activePopupWidget())
             QTest::keyClick(offer, Qt::Key_Escape);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     // The weather as typed: no key typed at a question reaches the field behind it.
@@ -283,7 +280,7 @@ class TstDiscardQuestions : public QObject
     // unsaved in the open diary.
     bool weatherKept(const QString& savedTo)
     {
-        return storedWeather(savedTo) == 1 || (doc_modified && weatherStillTyped());
+        return storedWeather(savedTo) == 1 || (KVZDocument::isModified() && weatherStillTyped());
     }
 
     // The typed weather, and the question's command.
@@ -350,7 +347,7 @@ class TstDiscardQuestions : public QObject
         return {
             {QMessageBox::Ok},
             [this] { w->cloudSync->stopCloudSync(true); },
-            [this] { return doc_modified && weatherStillTyped() && w->cloudSync->isInSyncFilelist(diary); }};
+            [this] { return KVZDocument::isModified() && weatherStillTyped() && w->cloudSync->isInSyncFilelist(diary); }};
     }
 
     // A listed diary is gone from its folder: its cloud copy may be the only one left.
@@ -1349,7 +1346,6 @@ private slots:
     {
         QApplication::setStyle(QStyleFactory::create(baseStyle));
         protection.reset();
-        keys.reset();
         if (w->document->isStateValid())
             w->document->closeDocument();
         w.reset();
@@ -1693,7 +1689,7 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         QCOMPARE(project->dataById(1, QStringLiteral("name"), Qt::EditRole).toString(), name);
         QCOMPARE(CKzShared::companyOutputFormat1FieldIdx2(), format1Company);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QString shownName;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             shownName = static_cast<KVZProjectDataWidget*>(dialog)->ui.lineEditProjectname->text();
@@ -1774,20 +1770,22 @@ private slots:
         QVERIFY(doc()->modelCompany2()->submitAll());
         KVZDocument::setModified(false);
         bool closed = false;
-        bool marked = false;
+        bool held = false;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
             KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(prefill));
             QTest::mouseClick(mail(dialog)->ui.tableViewAddresslist->addButton(), Qt::LeftButton);
-            marked = doc_modified && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
+            // The modal dialog holds the new list until it is taken: nothing is written yet.
+            held =
+                !KVZDocument::isModified() && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
             return discard(dialog, mail(dialog)->ui.pushButtonCancel, &closed);
         });
         openTheMail();
 
-        QVERIFY(marked);
+        QVERIFY(held);
         QVERIFY(closed);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(!doc()->masterDataModified);
         QVERIFY(closingAsksNothing());
     }
@@ -1802,7 +1800,7 @@ private slots:
         QFETCH(int, way);
         wayOut = WayOut(way);
         bool closed = false;
-        bool marked = false;
+        bool held = false;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
             KVZProjectDataWidget* data = static_cast<KVZProjectDataWidget*>(dialog);
@@ -1810,15 +1808,16 @@ private slots:
             QTest::mouseClick(data->ui.tableViewCompanies1->addButton(), Qt::LeftButton);
             KvzTest::typeKeys(QStringLiteral("Huber"));
             KvzTest::pressKey(Qt::Key_Tab);
-            marked = doc_modified && doc()->companiesModified;
+            // The modal dialog holds the new person until it is taken: nothing is written yet.
+            held = !KVZDocument::isModified() && doc()->companiesModified;
             return discard(dialog, data->ui.pushButtonCancel, &closed);
         });
         w->ui.actionSettingsCompanyList->trigger();
 
-        QVERIFY(marked);
+        QVERIFY(held);
         QVERIFY(closed);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(!doc()->companiesModified);
         QVERIFY(!doc()->masterDataModified);
         QVERIFY(closingAsksNothing());
@@ -1839,7 +1838,7 @@ private slots:
         openThePlayer();
 
         QCOMPARE(KvzTest::dictationStatus(dictation), -1);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         QVERIFY(!closingAsksNothing());
     }

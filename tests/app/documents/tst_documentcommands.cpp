@@ -1,4 +1,3 @@
-#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
 #include "kvzcloudsync.h"
@@ -204,7 +203,7 @@ private slots:
         QCOMPARE(buttons, (QStringList{"Cancel", "Discard", "Save"}));
         QCOMPARE(box.parent.data(), w.get());
         QCOMPARE(w->document->isStateNew(), replaced);
-        QCOMPARE(doc_modified, stillModified);
+        QCOMPARE(KVZDocument::isModified(), stillModified);
         if (!replaced)
             QCOMPARE(w->document->getFilepath(), a);
     }
@@ -257,7 +256,7 @@ private slots:
         const auto requests = KVZFileDialogHelper::requests();
         QCOMPARE(requests.last().caption, QStringLiteral("Datei speichern"));
         QCOMPARE(requests.last().filter, QStringLiteral("Kelvodex (*.kz2)"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QVERIFY(w->document->isStateNew());
         QCOMPARE(w->saveDocument(false, false), 1);
     }
@@ -464,7 +463,7 @@ private slots:
         QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Dokument öffnen"));
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(w->document->getFilepath(), a);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void cleanUpOfAnUntitledDiaryAsksForItsFile_data()
@@ -487,12 +486,12 @@ private slots:
         QVERIFY(w->document->isStateValid());
         if (fileName.isEmpty()) {
             QVERIFY(w->document->isStateNew());
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
             return;
         }
         QCOMPARE(w->document->getFilepath(), path(fileName));
         QVERIFY(!w->document->isStateNew());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Datenbank wurde erfolgreich bereinigt."));
         // Every later save works.
         KVZDocument::setModified(true);
@@ -678,7 +677,7 @@ private slots:
             const KVZCommandLock run;
             takeRoad(road, other);
             QCOMPARE(w->document->getFilepath(), diary);
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
             QCOMPARE(weather(), QStringLiteral("Nebel"));
         }
         QCOMPARE(w->document->getFilepath(), diary);
@@ -794,7 +793,7 @@ private slots:
         QCOMPARE(w->saveDocument(false, false), 0);
         QVERIFY(!w->document->masterDataModified);
         QVERIFY(!w->document->companyOrderModified);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void saveAsOfSynchronisedDiaryLeavesTheCloud()
@@ -1044,8 +1043,6 @@ private slots:
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        // Keys mark the diary changed, as in the program.
-        const KeyPressEater keys(w.get());
         QLineEdit* wind = w->ui.widgetEntry->ui.entrydataEnvWeather3;
         QTest::mouseClick(wind, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(wind->hasFocus());

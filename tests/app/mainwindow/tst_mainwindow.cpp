@@ -472,7 +472,7 @@ private slots:
         QVERIFY(KvzTest::focusShown(QApplication::focusWidget()));
         // The focus passing through the report's fields changed nothing of it.
         QVERIFY(KVZShellHooks::callSubmitEdits());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         if (diaryGiven)
             w->document->closeDocument();
     }
@@ -917,7 +917,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QVERIFY(KVZDialogs::shown().isEmpty());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // "Suchen" on the tool bar opens "Volltextsuche" with the keyboard at its search text, the old
@@ -960,7 +960,7 @@ private slots:
         QCOMPARE(searchHits(w.get()), QStringList{QStringLiteral("%1: Bautenstand 1").arg(first)});
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(weather->text(), QString());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // Worked examples in a window at 100,50 of 1000 x 600: a dock 340 x 400 beside a panel.

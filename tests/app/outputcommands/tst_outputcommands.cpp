@@ -637,7 +637,7 @@ private slots:
         KvzTest::insertCompany(900, QStringLiteral("Alpha Bau"), QStringLiteral(""));
         KvzTest::insertRow(QStringLiteral("entry_progress"), report, 1,
                            {{"type", 3}, {"company_id", 900}, {"description", "Dach, \"Süd\"\nabgenommen"}});
-        const bool modified = doc_modified;
+        const bool modified = KVZDocument::isModified();
         const QString file = dir.filePath(QStringLiteral("abnahmen.csv"));
         KVZFileDialogHelper::setNextFileName(file);
         KVZDialogs::setNextHandler([](QDialog* dialog) {
@@ -656,7 +656,7 @@ private slots:
         QCOMPARE(rows.at(0).mid(0, 4),
                  (QStringList{"Baubericht", "Erfassungsdatum", "Beschreibung", "Firma"}));
         QCOMPARE(rows.at(1).at(2), QStringLiteral("Dach, \"Süd\"|abgenommen"));
-        QCOMPARE(doc_modified, modified);
+        QCOMPARE(KVZDocument::isModified(), modified);
     }
 };
 

@@ -189,7 +189,7 @@ private slots:
         KVZDocument::setModified(false);
         w->ui.widgetEntry->actionGoto(doc()->modelEntryAll()->rowById(first));
         QCOMPARE(w->imageManagerWidget3->getEntryId(), first);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // Tab goes round the photo window from the stop after the photo table back to the

@@ -333,7 +333,7 @@ private slots:
 
         w->ui.actionFileSave->trigger();
         settle();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(stored("SELECT env_weather1 FROM entry WHERE id = %1", first).toString(),
                  QStringLiteral("Nieselregen"));
         QVERIFY(stored("SELECT notice FROM entry WHERE id = %1", first)

@@ -1,5 +1,5 @@
-#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzcompanydialog.h"
 #include "kvzcompleter.h"
 #include "kvzdateedit.h"
 #include "kvzdesktop.h"
@@ -26,6 +26,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -33,17 +34,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <functional>
@@ -67,7 +72,6 @@ class TstSaveRoads : public QObject
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
-    std::unique_ptr<KeyPressEater> keys;
     int reportId = -1;
 
     KVZDocument* doc() { return w->document; }
@@ -86,13 +90,11 @@ class TstSaveRoads : public QObject
     }
 
     // Three reports, saved and opened again unless the diary stays untitled; the editor shows
-    // the first of them, which is not the one a new start of the editor shows. Keys mark the
-    // diary changed, as in the program.
+    // the first of them, which is not the one a new start of the editor shows.
     void openDiary(bool untitled)
     {
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
-        keys = std::make_unique<KeyPressEater>(w.get());
         doc()->appendEntry();
         doc()->appendEntry();
         QVERIFY(all()->submitAll());
@@ -356,7 +358,7 @@ class TstSaveRoads : public QObject
         QVERIFY(editor()->submitBeforeLeaving());
         w->ui.actionFileSave->trigger();
         settle();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     int firmId(const QString& name)
@@ -455,7 +457,6 @@ private slots:
     {
         if (w && w->document->isStateValid())
             w->document->closeDocument();
-        keys.reset();
         w.reset();
         mainWindow = nullptr;
         KVZDocument::setModified(false);
@@ -958,7 +959,7 @@ private slots:
         KVZFileOps::setInstance(nullptr);
         reactivate();
         QCOMPARE(KvzTest::shownTitles().contains(QStringLiteral("Dateifehler")), failing);
-        QCOMPARE(bool(doc_modified), failing);
+        QCOMPARE(KVZDocument::isModified(), failing);
 
         QCOMPARE(editor()->ui.tabWidget->currentIndex(), page);
         QCOMPARE(equipment()->currentIndex(), equipmentCell(recordId, "comment"));
@@ -1068,7 +1069,7 @@ private slots:
         settle();
         QCOMPARE(bool(QApplication::activePopupWidget()), listOpen);
         QCOMPARE(shownIn(c.view->indexWidget(cell())), c.shown);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
 
         saveBy(road);
         QWidget* reopened = c.view->indexWidget(cell());
@@ -1079,7 +1080,7 @@ private slots:
         QWidget* list = combo ? combo->view() : nullptr;
         QCOMPARE(list && list->isVisible(), listOpen);
         QCOMPARE(QApplication::focusWidget(), listOpen ? list : reopened);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(KVZMessageBox::shown().isEmpty());
         if (listOpen)
             KvzTest::pressKey(Qt::Key_Escape);
@@ -1254,7 +1255,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("Regen"));
         clickToolBar(w->ui.actionFileSave);
         reactivate();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         // The search field, which the save's reactivation of the window would not give back.
         if (place == QLatin1String("search")) {
             w->dockSearch->show();
@@ -1340,6 +1341,170 @@ private slots:
         settle();
         QCOMPARE(KvzTest::shownTitles(), asks ? QStringList{QStringLiteral("Dokument geändert")} : QStringList());
         QCOMPARE(w->isVisible(), asks);
+    }
+
+    // The diary is marked by what a save would store, whatever made the change: a key, a row
+    // dragged onto another or dropped with Ctrl (which overwrites the target's text), a spin
+    // box's arrow or the wheel in a number cell, a company made through "Neu..."; "Neu..."
+    // cancelled and the same company picked again change nothing. Alt+F4 asks where a change
+    // was made, and "Speichern" leaves the file holding what the screen showed.
+    void aChangeByAnyRoadMarks_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("holds"); // what the file holds after the quit
+        QTest::newRow("nothing") << "nothing" << false << "Bagger,Dumper|Adler Bau||0";
+        QTest::newRow("a key") << "key" << true << "Bagger,Dumper|Adler Bau|Sturm|0";
+        QTest::newRow("a row dragged onto another") << "drag" << true << "Dumper,Bagger|Adler Bau||0";
+        QTest::newRow("a row dropped with Ctrl") << "Ctrl+drop" << true << "Dumper,Dumper|Adler Bau||0";
+        QTest::newRow("a spin box's up arrow clicked twice")
+            << "arrow" << true << "Bagger,Dumper|Adler Bau||2";
+        QTest::newRow("the wheel turned up twice") << "wheel" << true << "Bagger,Dumper|Adler Bau||2";
+        QTest::newRow("a company made through Neu...")
+            << "new company" << true << "Bagger,Dumper|Zimmerei Frank||0";
+        QTest::newRow("Neu... cancelled") << "new cancelled" << false << "Bagger,Dumper|Adler Bau||0";
+        QTest::newRow("the same company again") << "same company" << false << "Bagger,Dumper|Adler Bau||0";
+    }
+
+    void aChangeByAnyRoadMarks()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, asks);
+        QFETCH(QString, holds);
+        openDiaryWithRows();
+        KVZSqlTableModel* machines = doc()->modelEntryEquipment(reportId);
+        const int added = doc()->appendEntryEquipment(reportId);
+        machines->setData(added, QStringLiteral("equipment"), QStringLiteral("Bagger"));
+        // The new row first: the rows show as "Bagger", "Dumper".
+        const int dumperPos = machines->data(0, QStringLiteral("pos"), Qt::EditRole).toInt();
+        machines->setData(added, QStringLiteral("pos"), dumperPos - 1);
+        QVERIFY(machines->submitAll());
+        // A material at 0 °C.
+        KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(reportId);
+        materials->setData(doc()->appendEntryConstructionmaterial(reportId), QStringLiteral("material"),
+                           QStringLiteral("Beton"));
+        QVERIFY(materials->submitAll());
+        w->ui.actionFileSave->trigger();
+        settle();
+        QVERIFY(!KVZDocument::isModified());
+        QSettings().setValue(QStringLiteral("Messages/dontShowDataProtectionMsg"), true);
+
+        if (road == QLatin1String("key")) {
+            clickInto(wind());
+            KvzTest::typeKeys(QStringLiteral("Sturm"));
+            closeOffer();
+        } else if (road.endsWith(QLatin1String("drop")) || road == QLatin1String("drag")) {
+            showPageOf(equipment());
+            KVZSqlTableModel* rows = equipment()->kvzModel();
+            const int column = rows->fieldIndex(QStringLiteral("equipment"));
+            const QModelIndex source = equipment()->model()->index(1, column);
+            const QModelIndex target = equipment()->model()->index(0, column);
+            QCOMPARE(source.data().toString(), QStringLiteral("Dumper"));
+            std::unique_ptr<QMimeData> data(equipment()->model()->mimeData({source}));
+            QVERIFY(data);
+            const bool copy = road == QLatin1String("Ctrl+drop");
+            const QPoint at = equipment()->visualRect(target).center();
+            const Qt::DropActions action = copy ? Qt::CopyAction : Qt::MoveAction;
+            const Qt::KeyboardModifiers held = copy ? Qt::ControlModifier : Qt::NoModifier;
+            QDragEnterEvent enter(at, action, data.get(), Qt::LeftButton, held);
+            QDragMoveEvent move(at, action, data.get(), Qt::LeftButton, held);
+            QDropEvent drop(at, action, data.get(), Qt::LeftButton, held);
+            for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop})
+                QCoreApplication::sendEvent(equipment()->viewport(), event);
+            settle();
+            QVERIFY(drop.isAccepted());
+        } else if (road == QLatin1String("arrow") || road == QLatin1String("wheel")) {
+            KVZTableView* view = editor()->ui.entrydataConstructionMaterial;
+            showPageOf(view);
+            KVZSqlTableModel* rows = view->kvzModel();
+            KvzTest::doubleClickCell(
+                view, rows->index(0, rows->fieldIndex(QStringLiteral("material_temperature"))));
+            settle();
+            auto* spin = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+            QVERIFY(spin);
+            for (int step = 0; step < 2; ++step) {
+                if (road == QLatin1String("arrow")) {
+                    QStyleOptionSpinBox option;
+                    option.initFrom(spin);
+                    option.subControls =
+                        QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
+                    option.buttonSymbols = spin->buttonSymbols();
+                    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+                    option.frame = spin->hasFrame();
+                    const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                                   QStyle::SC_SpinBoxUp, spin);
+                    QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, up.center());
+                } else {
+                    const QPoint at = spin->rect().center();
+                    QWheelEvent wheel(at, spin->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(spin, &wheel);
+                }
+                settle();
+            }
+            QCOMPARE(spin->text(), QStringLiteral("2"));
+        } else if (road.startsWith(QLatin1String("new ")) || road == QLatin1String("same company")) {
+            KVZTableView* workforce = editor()->ui.entrydataWorkforce;
+            showPageOf(workforce);
+            KVZSqlTableModel* rows = workforce->kvzModel();
+            KvzTest::doubleClickCell(workforce, rows->index(0, rows->fieldIndex(QStringLiteral("company_id"))));
+            settle();
+            KvzTest::pressKey(Qt::Key_Escape); // the list that comes with the cell
+            auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QVERIFY(box);
+            QCOMPARE(box->currentText(), QStringLiteral("Adler Bau"));
+            const bool made = road == QLatin1String("new company");
+            if (road.startsWith(QLatin1String("new "))) {
+                QStringList forms;
+                KVZDialogs::setNextHandler([&forms, made](QDialog* form) {
+                    forms << QString::fromLatin1(form->metaObject()->className());
+                    auto* company = qobject_cast<KVZCompanyDialog*>(form);
+                    if (!made || !company)
+                        return int(QDialog::Rejected);
+                    company->le_company->setText(QStringLiteral("Zimmerei Frank"));
+                    company->on_pBt_ok_clicked();
+                    return company->result();
+                });
+                KvzTest::pressKey(Qt::Key_Home); // "Neu..."
+                settle();
+                QCOMPARE(forms, QStringList{QStringLiteral("KVZCompanyDialog")});
+            } else {
+                KvzTest::pressKey(Qt::Key_Down, Qt::AltModifier);
+                settle();
+                KvzTest::pressKey(Qt::Key_Return);
+                settle();
+            }
+            QCOMPARE(box->currentText(),
+                     made ? QStringLiteral("Zimmerei Frank") : QStringLiteral("Adler Bau"));
+        }
+
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Save);
+        KvzTest::requestClose(w.get());
+        settle();
+        QCOMPARE(KvzTest::shownTitles(), asks ? QStringList{QStringLiteral("Dokument geändert")} : QStringList());
+        QVERIFY(!w->isVisible());
+        const QString file = dir->filePath(QStringLiteral("Halle.kz2"));
+        const QString id = QString::number(reportId);
+        const QStringList held{
+            KvzTest::scalarInFile(file,
+                                  QStringLiteral("SELECT group_concat(equipment) FROM (SELECT equipment "
+                                                 "FROM entry_equipment WHERE entry_id = %1 ORDER BY pos)")
+                                      .arg(id))
+                .toString(),
+            KvzTest::scalarInFile(file,
+                                  QStringLiteral("SELECT c.company FROM entry_workforce f JOIN company c "
+                                                 "ON c.id = f.company_id WHERE f.entry_id = %1")
+                                      .arg(id))
+                .toString(),
+            KvzTest::scalarInFile(file,
+                                  QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(id))
+                .toString(),
+            KvzTest::scalarInFile(file, QStringLiteral("SELECT group_concat(material_temperature) FROM "
+                                                       "entry_constructionmaterial WHERE entry_id = %1")
+                                            .arg(id))
+                .toString()};
+        QCOMPARE(held.join(QLatin1Char('|')), holds);
     }
 
     // A time typed without its colon into "Zugang" or "Uhrzeit von", the caret placed, and the
@@ -1663,7 +1828,7 @@ private slots:
             if (part != parts.first() && save != QLatin1String("none")) {
                 QWidget* typedInto = QApplication::focusWidget();
                 saveBy(save);
-                QVERIFY(!doc_modified);
+                QVERIFY(!KVZDocument::isModified());
                 QVERIFY(KVZCompleter::of(QApplication::focusWidget()));
                 QVERIFY(QApplication::focusWidget() == typedInto || view);
                 QCOMPARE(learned(), before);

@@ -4,6 +4,7 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzdocumentmarks.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilesizeconfigdialog.h"
 #include "kvzfotoconfigdialog.h"
@@ -234,16 +235,20 @@ private slots:
 
         // Unreferenced images: their removal must not make the clean-up's own save
         // offer the clean-up again.
-        QSqlQuery insert(*KVZDocument::database());
-        insert.prepare(
-            QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
-                           "thumbnail_ct, thumbnail_width, thumbnail_height) "
-                           "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
-        for (int id = 1; id <= 6; ++id) {
-            insert.bindValue(QStringLiteral(":id"), id);
-            insert.bindValue(QStringLiteral(":image"), QByteArray(64, 'i'));
-            insert.bindValue(QStringLiteral(":thumb"), QByteArray(8, 't'));
-            QVERIFY(insert.exec());
+        {
+            // Written as if the file held them already: no change of the user's.
+            const KVZDocumentMarks::Unmarked fixture;
+            QSqlQuery insert(*KVZDocument::database());
+            insert.prepare(QStringLiteral(
+                "INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                "thumbnail_ct, thumbnail_width, thumbnail_height) "
+                "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
+            for (int id = 1; id <= 6; ++id) {
+                insert.bindValue(QStringLiteral(":id"), id);
+                insert.bindValue(QStringLiteral(":image"), QByteArray(64, 'i'));
+                insert.bindValue(QStringLiteral(":thumb"), QByteArray(8, 't'));
+                QVERIFY(insert.exec());
+            }
         }
 
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);

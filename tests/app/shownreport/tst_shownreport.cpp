@@ -1,6 +1,5 @@
 #include "advancedcalendar.h"
 #include "ckzprintoutreport.h"
-#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdatawidgetmapper.h"
 #include "kvzdatetext.h"
@@ -302,7 +301,7 @@ private slots:
         else
             QCOMPARE(listedNumber(), shownNumber());
         save();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         if (action == QLatin1String("edit")) {
             QCOMPARE(storedOf(target, "env_weather1").toString(), QStringLiteral("Nieselregen"));
@@ -426,7 +425,7 @@ private slots:
             KVZMessageBox::setNextAnswer(QMessageBox::Yes);
             editor()->ui.pushButtonFinish->click();
             save();
-            QVERIFY(!doc_modified);
+            QVERIFY(!KVZDocument::isModified());
         }
         const int recordsBefore = stored("SELECT COUNT(*) FROM entry_time_recording").toInt();
 
@@ -450,11 +449,11 @@ private slots:
             return dialog->result();
         });
         emit editor()->ui.entrydataWorkforce->mouseClick4TimeRecording(0, workforceId, reportId);
-        QCOMPARE(bool(doc_modified), !finished);
+        QCOMPARE(KVZDocument::isModified(), !finished);
         KVZMessageBox::clearShown();
         save();
         QVERIFY2(KVZMessageBox::shown().isEmpty(), qPrintable(KVZMessageBox::lastShown().text));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         const QString workforceRow = QStringLiteral(" FROM entry_workforce WHERE id = %1").arg(workforceId);
         QCOMPARE(stored("SELECT person_type IS NULL" + workforceRow).toInt(), 0);
         QCOMPARE(stored("SELECT person_type" + workforceRow).toString(), storedType);
@@ -613,18 +612,17 @@ private slots:
     void escapeInAMenuLeavesTheDiaryUnchanged()
     {
         openDiary();
-        KeyPressEater eater(w.get());
         KVZDocument::setModified(false);
         QMenu* menu = w->ui.menuFile;
         menu->popup(w->mapToGlobal(QPoint(20, 20)));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Escape);
         QVERIFY(!menu->isVisible());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QTest::keyClick(list(), Qt::Key_Down); // moving in the report list
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         typeWeather(QStringLiteral("x"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     // The report list holds the focus after the start: Tab and Shift+Tab leave it, and the

@@ -1,4 +1,3 @@
-#include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzautotexts.h"
@@ -770,76 +769,6 @@ private slots:
                  plain->pixelMetric(QStyle::PM_ScrollBarExtent));
         QCOMPARE(style->styleHint(QStyle::SH_Menu_Scrollable), plain->styleHint(QStyle::SH_Menu_Scrollable));
         delete style;
-    }
-
-    // A key that changes the value of a widget of the window's editor or of a window it opened
-    // that edits the diary (an editing dialog, a window of cells) marks the diary changed, once
-    // it has been handled; keys that change nothing there, and keys in its docks, in a dialog
-    // that only chooses, in menus, message boxes and file dialogs do not.
-    void aKeyMarksTheDocumentWhereItChangesAValue()
-    {
-        QMainWindow window;
-        auto* central = new QWidget(&window);
-        window.setCentralWidget(central);
-        auto* field = new QLineEdit(central);
-        auto* readOnly = new QLineEdit(QStringLiteral("fest"), central);
-        readOnly->setReadOnly(true);
-        auto* button = new QPushButton(central);
-        auto* dock = new QDockWidget(&window);
-        auto* dockField = new QLineEdit(dock);
-        dock->setWidget(dockField);
-        dock->setFloating(true);
-        auto* dialog = new QDialog(&window);
-        auto* dialogField = new QLineEdit(dialog);
-        auto* dialogChoice = new QRadioButton(dialog);
-        auto* editing = new EditingDialog(&window);
-        auto* editingField = new QLineEdit(editing);
-        auto* editingBox = new QCheckBox(editing);
-        auto* editingNumber = new QSpinBox(editing);
-        auto* cells = new KVZCellWindow(&window);
-        auto* cellsField = new QLineEdit(cells);
-        auto* files = new QFileDialog(&window);
-        files->setOption(QFileDialog::DontUseNativeDialog);
-        auto* menu = new QMenu(&window);
-        QWidget otherWindow;
-        auto* otherField = new QLineEdit(&otherWindow);
-
-        const struct
-        {
-            QWidget* receiver;
-            Qt::Key key;
-            bool marks;
-        } cases[] = {{field, Qt::Key_Left, false},      {field, Qt::Key_Return, false},
-                     {field, Qt::Key_A, true},          {readOnly, Qt::Key_Backspace, false},
-                     {button, Qt::Key_Space, false},    {dockField, Qt::Key_A, false},
-                     {dialogField, Qt::Key_A, false},   {dialogChoice, Qt::Key_Space, false},
-                     {editingField, Qt::Key_A, true},   {editingBox, Qt::Key_A, false},
-                     {editingBox, Qt::Key_Space, true}, {editingNumber, Qt::Key_Up, true},
-                     {cellsField, Qt::Key_A, true},     {files->findChild<QLineEdit*>(), Qt::Key_A, false},
-                     {menu, Qt::Key_A, false},          {otherField, Qt::Key_A, false}};
-        KeyPressEater eater(&window);
-        for (const auto& c : cases) {
-            QVERIFY(c.receiver);
-            KVZDocument::setModified(false);
-            QTest::keyClick(c.receiver, c.key);
-            QCoreApplication::processEvents();
-            QCOMPARE(bool(doc_modified), c.marks);
-        }
-        QCOMPARE(field->text(), QStringLiteral("a")); // the key still arrives
-
-        // An input method's text marks; what it only proposes does not.
-        KVZDocument::setModified(false);
-        QInputMethodEvent proposing(QStringLiteral("u"), {});
-        QCoreApplication::sendEvent(field, &proposing);
-        QCoreApplication::processEvents();
-        QVERIFY(!doc_modified);
-        QInputMethodEvent committing;
-        committing.setCommitString(QStringLiteral("ü"));
-        QCoreApplication::sendEvent(field, &committing);
-        QCoreApplication::processEvents();
-        QVERIFY(doc_modified);
-        QCOMPARE(field->text(), QStringLiteral("aü"));
-        KVZDocument::setModified(false);
     }
 };
 

@@ -495,7 +495,7 @@ private slots:
 
         w->ui.actionFileSave->trigger();
         QCoreApplication::processEvents();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         // The save reads the rows anew.
         rows = table->kvzModel();
         QCOMPARE(rows->rowCount(), 1);
@@ -565,7 +565,7 @@ private slots:
         QCOMPARE(formFields, QStringList({firm, QString(), QString()}));
         w->ui.actionFileSave->trigger();
         QCoreApplication::processEvents();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         const QString stored =
             KvzTest::scalarInFile(
                 w->document->getFilepath(),

@@ -844,7 +844,7 @@ void TestCsvExportDialog::documentStaysAsItWas()
         QCOMPARE(dialog.dateEditFrom->text(), QString("nonsense"));
         dialog.pbCancel->click();
     }
-    QCOMPARE(doc_modified, modified);
+    QCOMPARE(KVZDocument::isModified(), modified);
 }
 
 // Tab goes round the dialog in reading order from the table choice, the buttons below last,

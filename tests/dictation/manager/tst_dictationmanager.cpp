@@ -4,6 +4,7 @@
 #include "kvzdictationnames.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzdocumentmarks.h"
 #include "kvzentryselectorwidget4audio.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
@@ -64,6 +65,7 @@ class TstDictationManager : public QObject
     // 001-MK completed, 002 pending, 003-AB and 003-CD completed, 004 without dictation.
     void buildDictations()
     {
+        const KVZDocumentMarks::Unmarked fixture;
         const QByteArray mp3 = KvzTest::recordingBytes();
         dictations["001-MK"] = KvzTest::addDictation(doc(), addReport("001", "MK"), mp3, 2);
         dictations["002"] = KvzTest::addDictation(doc(), addReport("002"), mp3, 1);
@@ -280,7 +282,7 @@ private slots:
         QVERIFY(manager.selection().isEmpty());
         exportTo(manager, QTest::currentDataTag());
         QCOMPARE(KVZFileDialogHelper::requests().last().startPath, QDir::toNativeSeparators(folder));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void existingFiles_data()
@@ -379,7 +381,7 @@ private slots:
                          .toInt(),
                      deleted ? 0 : it.value());
         }
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(doc()->compactDbAudioCnt, 0);
         const KVZMessageBox::Shown offer = KVZMessageBox::lastShown();
         QCOMPARE(offer.title, QString("Diktate löschen"));

@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(player->result(), int(QDialog::Accepted));
         QCOMPARE(storedText(), before);
         QCOMPARE(KvzTest::dictationStatus(audioId()), 1);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
@@ -295,7 +295,9 @@ private slots:
         player->slot_pbOk_clicked();
         QCOMPARE(player->result(), int(QDialog::Accepted));
         QVERIFY(storedText().contains("Schalung der Decke gestellt. Bewehrung verlegt."));
-        QVERIFY(doc_modified);
+        // The text waits in the report's row for the editor's write; a status is written at once.
+        QVERIFY(all()->isDirty());
+        QCOMPARE(KVZDocument::isModified(), play);
         QCOMPARE(KvzTest::dictationStatus(dictation), status);
         QCOMPARE(audioId(), deleteIt ? 0 : dictation);
         QCOMPARE(KVZMessageBox::shown().size(), 1);

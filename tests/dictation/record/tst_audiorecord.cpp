@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(query.value(1).toDate(), QDate(2024, 6, 12));
         QCOMPARE(query.value(2).toTime().toString("hh:mm:ss"), QString("16:30:05"));
         QCOMPARE(query.value(3).toInt(), 1);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(diary->doc()->compactDbAudioCnt, 1);
         QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Diktat wurde dem Kelvodex hinzugefügt."));
         QCOMPARE(QSettings().value(KVZAudioRecordDialog::RecordPathKey).toString(),
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(dialog.result(), int(taken ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(audioRows(), taken ? 1 : 0);
         QCOMPARE(audioId() > 0, taken);
-        QCOMPARE(doc_modified, taken);
+        QCOMPARE(KVZDocument::isModified(), taken);
     }
 
     void failedInsertChangesNothing()
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(!dialog.added());
         QVERIFY(audioId() < 1);
         QCOMPARE(audioRows(), 0);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         diary->scalar("DROP TRIGGER refuse");
     }
 

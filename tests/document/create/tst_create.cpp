@@ -81,7 +81,7 @@ private slots:
         QVERIFY(QFileInfo(doc.getFilepathWorkingCopy()).isFile());
         QVERIFY(QFileInfo(doc.getImageTempFolder()).isDir());
         QCOMPARE(doc.fileVersion(), QString("0.4"));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(!doc.companiesModified);
         QCOMPARE(doc.transactionLevel(), 0);
         QVERIFY(KVZMessageBox::shown().isEmpty());

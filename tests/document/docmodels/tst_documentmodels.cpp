@@ -73,7 +73,7 @@ private slots:
         KVZDocument::setModified(false);
         diary.open();
         addModelTester(diary.doc.modelEntryAll());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QSqlQuery q(diary.sdb.db());
         QVERIFY(q.exec("SELECT number, tests, progress, deficiencies, notice FROM entry ORDER BY id"));
         QVERIFY(q.next());

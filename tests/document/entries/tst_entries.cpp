@@ -234,7 +234,7 @@ private slots:
         NumberDiary diary(QList<NumberDiary::Report>{{text, locked, QString()}});
         QCOMPARE(diary.doc.modelEntryAll()->data(0, "number", Qt::EditRole).toString(), result);
         QCOMPARE(diary.storedNumbers(), QStringList{result});
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         // and directly, without a submit
         diary.setNumber(0, text);
         diary.doc.entrySetNumberText(0);

@@ -1,5 +1,6 @@
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzmessagebox.h"
 #include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
@@ -25,6 +26,9 @@ struct MetaFixture
         for (const auto& row : rows)
             db.exec("INSERT INTO meta (key, value) VALUES (?, ?)", {row.first, row.second});
         doc.initModels();
+        // Its commits mark the diary, as those of an opened one do.
+        QSqlDatabase connection = db.db();
+        KVZDocumentMarks::watch(connection);
         tester = std::make_unique<QAbstractItemModelTester>(
             doc.modelMeta(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
@@ -66,7 +70,7 @@ private slots:
         QCOMPARE(f.doc.imageUploadAdvertisingMessage2Shown(), 0);
         f.doc.setImageUploadAdvertisingMessage2Shown();
         QCOMPARE(f.stored("ImageUploadAdvertisingMessage2Shown").toString(), QString("1"));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void storedValues_data()
@@ -133,16 +137,16 @@ private slots:
         MetaFixture f;
         QVERIFY(f.doc.getVondrasuiteDatabasePath().isEmpty());
         f.doc.removeVondrasuiteDatabasePath();
-        QVERIFY(!doc_modified); // nothing to remove: not even the mark
+        QVERIFY(!KVZDocument::isModified()); // nothing to remove: not even the mark
 
         f.doc.setVondrasuiteDatabasePath("/projekte/mängel.vsd");
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(f.stored("vondrasuiteDatabasePath").toString(), QString("/projekte/mängel.vsd"));
         QCOMPARE(f.doc.getVondrasuiteDatabasePath(), QString("/projekte/mängel.vsd"));
 
         KVZDocument::setModified(false);
         f.doc.removeVondrasuiteDatabasePath();
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(f.rows("vondrasuiteDatabasePath"), 0);
         QVERIFY(f.doc.getVondrasuiteDatabasePath().isEmpty());
     }

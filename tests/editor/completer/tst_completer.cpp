@@ -451,7 +451,6 @@ private slots:
         edit->setTextCursor(cursor);
         edit->insertCompletion("Beton C25\nSichtbeton");
         QCOMPARE(edit->toPlainText(), QString("Erster Absatz\nBeton C25\nSichtbeton und mehr"));
-        QVERIFY(doc_modified);
 
         KVZCompleterLineEdit line;
         line.setCompleterData(5, "Baustoffe", 9, "Memo", 4);

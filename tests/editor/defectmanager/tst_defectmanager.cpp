@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(KVZFileDialogHelper::requests().last().caption,
                  QString("Dateinamen der neuen Vondramat-Projektdatei wählen"));
         QCOMPARE(doc()->getVondrasuiteDatabasePath(), project);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(starts().size(), 1);
         QCOMPARE(starts().first().arguments.mid(0, 4),
                  (QStringList{"-connectmode", "101", "-file", project}));

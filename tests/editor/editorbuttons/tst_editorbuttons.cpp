@@ -47,7 +47,7 @@ private slots:
             const int rows = view->model()->rowCount();
             view->slotButtonAddClicked();
             QVERIFY2(view->model()->rowCount() == rows + 1, qPrintable(view->objectName()));
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
         }
         KVZSqlTableModel* dfcy = doc()->modelEntryDfcy(id);
         QCOMPARE(dfcy->rowCount(), deficiencies + 1);
@@ -59,7 +59,7 @@ private slots:
     {
         editor->ui.entrydataPrintTelephoneNotice->setChecked(
             !editor->ui.entrydataPrintTelephoneNotice->isChecked());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         const bool flag = editor->ui.entrydataPrintTelephoneNotice->isChecked();
         QVERIFY(editor->actionSubmit());
         QCOMPARE(

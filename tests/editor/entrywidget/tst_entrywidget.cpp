@@ -578,9 +578,9 @@ private slots:
         all()->submitAll();
         KVZDocument::setModified(modified);
         editor->actionGoto(2);
-        QCOMPARE(doc_modified, modified);
+        QCOMPARE(KVZDocument::isModified(), modified);
         editor->actionGoto(-1);
-        QCOMPARE(doc_modified, modified);
+        QCOMPARE(KVZDocument::isModified(), modified);
     }
 
     void navigationStaysInsideTheReports()

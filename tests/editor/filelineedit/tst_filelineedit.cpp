@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(attach(first.edit, plan), QString("plan.pdf"));
         QVERIFY(QFile::exists(fx.sidePath()));
         QCOMPARE(first.edit.pendingChange, 1);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QVERIFY(fx.doc.documentsDbModified);
         QVERIFY(!first.edit.busy);
         QVERIFY(first.edit.completerButton->isHidden());
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(attach(field.edit, makeFile("plan.pdf", "x")), QString());
         QCOMPARE(shownTitles(), QString("SQL Error"));
         QCOMPARE(field.edit.pendingChange, 0);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(fx.records().isEmpty());
     }
 

@@ -149,7 +149,6 @@ private slots:
         KVZDocument::setModified(false);
         edit.setDate(QDate());
         QCOMPARE(edit.text(), QString("10.06.2024"));
-        QVERIFY(doc_modified);
         edit.setDate(QDate(2024, 3, 5));
         QCOMPARE(edit.text(), QString("05.03.2024"));
         edit.show();
@@ -409,10 +408,8 @@ private slots:
             picker->minuteButton(35)->click();
             return picker->result();
         });
-        KVZDocument::setModified(false);
         edit.on_tb_timePicker_clicked();
         QCOMPARE(edit.text(), QString("14:35"));
-        QVERIFY(doc_modified);
     }
 
     // The mapper writes changed columns only, on focus-out that is not to a pop-up.

@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(model->rowCount(), rows);
         // Shift+Tab goes on into the row before, whose cell is opened (and filled) as the user's.
         if (how != Leave::ShiftTabPastIt)
-            QVERIFY2(!doc_modified, "the diary is marked as changed");
+            QVERIFY2(!KVZDocument::isModified(), "the diary is marked as changed");
         QVERIFY(editor->submitBeforeLeaving());
         QVERIFY(!isStored(model->tableName(), id));
         QCOMPARE(storedRows(model->tableName()), stored);
@@ -665,7 +665,7 @@ private slots:
                  int(QDialog::Rejected));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(KVZMessageBox::shown().isEmpty());
-        QVERIFY2(!doc_modified, "the diary is marked as changed");
+        QVERIFY2(!KVZDocument::isModified(), "the diary is marked as changed");
     }
 
     // The tables of the dialogs that add rows for typing: both company lists of "Stammdaten"
@@ -765,7 +765,7 @@ private slots:
         QVERIFY(!doc()->companiesModified);
         // Shift+Tab goes on into the row before and opens its cell.
         if (how != "Shift+Tab past it")
-            QVERIFY2(!doc_modified, "the diary is marked as changed");
+            QVERIFY2(!KVZDocument::isModified(), "the diary is marked as changed");
     }
 };
 

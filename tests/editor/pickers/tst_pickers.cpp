@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(diary->scalar(QString("SELECT type FROM company WHERE id=%1").arg(id)).toString(),
                  QString("Elektro"));
         QVERIFY(diary->doc()->masterDataModified); // every picker kind, the combined one too
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     // A company with empty parts, made through the picker's quick-create dialog: the picker,

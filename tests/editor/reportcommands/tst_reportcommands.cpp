@@ -3,6 +3,7 @@
 #include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrynumberdialog.h"
 #include "kvzentrywidget.h"
@@ -29,8 +30,10 @@
 using KvzTest::BusRecorder;
 
 namespace {
+// The fixture's own writes: they set up the diary and are no change of the user's.
 bool run(const QString& sql)
 {
+    const KVZDocumentMarks::Unmarked fixture;
     return QSqlQuery(*KVZDocument::database()).exec(sql);
 }
 
@@ -158,7 +161,7 @@ private slots:
         QCOMPARE(shownNumber(), QStringLiteral("004"));
         QCOMPARE(bus.values, QVariantList{editor->currentRow()});
         QCOMPARE(userIds.count(), 1);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void newWidensTheNumbersPast999()
@@ -218,7 +221,7 @@ private slots:
         KVZMessageBox::setNextAnswer(QMessageBox::No);
         editor->actionDelete();
         QCOMPARE(reportCount(), 3);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         run(QStringLiteral("UPDATE entry SET locked = 1 WHERE id = %1").arg(ids.at(1)));
         reopenEditor();
@@ -277,7 +280,7 @@ private slots:
         QCOMPARE(diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(id)).toString(),
                  QStringLiteral("002"));
         QVERIFY(!editor->ui.pushButtonFinish->isEnabled());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void failingLockIsReportedAndTakenBack()
@@ -350,7 +353,7 @@ private slots:
         QCOMPARE(shownNumber(), shown);
         QCOMPARE(editor->currentReportId(), ids.at(1));
         QCOMPARE(counter(), counterAfter);
-        QCOMPARE(doc_modified, modified);
+        QCOMPARE(KVZDocument::isModified(), modified);
         const bool taken = number == 3;
         QCOMPARE(KVZMessageBox::shown().size(), taken ? 1 : 0);
         if (taken)
@@ -418,7 +421,7 @@ private slots:
         editor->actionInsert();
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Die Nummer 005a ist bereits vergeben!"));
         QCOMPARE(reportCount(), 3);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void insertWidensTheChosenNumberAt999()
@@ -434,7 +437,7 @@ private slots:
         QCOMPARE(
             diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(2))).toString(),
             QStringLiteral("0999 (Entwurf)"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void insertStopsOnTheNoToThePredecessor()

@@ -468,7 +468,7 @@ private slots:
         QTest::mouseDClick(view.hintLabel(), Qt::LeftButton);
         QCOMPARE(add.count(), 1);
         QVERIFY(!view.hintLabel()->isVisible());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         KVZTableView photos;
         prepare(photos, diary.doc()->modelEntryPhoto1(1));
@@ -480,7 +480,7 @@ private slots:
         QSignalSpy listAdd(&list, &KVZTableView::signalButtonAddClicked);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 290));
         QCOMPARE(listAdd.count(), 0);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // Whichever gesture asks for a row, the row the owner adds becomes current with its
@@ -858,7 +858,7 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Eintrag entfernen"));
         QCOMPARE(countOf(diary, times), 0);
         QVERIFY(workforce->isDirty());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(removed.count(), 1);
     }
 

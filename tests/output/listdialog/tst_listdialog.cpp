@@ -326,7 +326,7 @@ void TestListDialog::firstUseAndShows()
     dialog.show();
     dialog.hide();
     dialog.show();
-    QVERIFY(!doc_modified);
+    QVERIFY(!KVZDocument::isModified());
     QVERIFY(dialog.radioButtonCurrentReport->isChecked());
     QVERIFY(!dialog.checkBoxFirma->isChecked());
     QVERIFY(!dialog.listWidgetCompanies->isEnabled());
@@ -373,7 +373,7 @@ void TestListDialog::settingsRoundTrip()
     QCOMPARE(dialog.dateEditFrom->date(), QDate(2014, 2, 1));
     QVERIFY(!dialog.imagesAsAnnexOutput);
     QVERIFY(dialog.checkBoxUnrelatedImages->isChecked() && !dialog.checkBoxUnrelatedImages->isEnabled());
-    QVERIFY(!doc_modified);
+    QVERIFY(!KVZDocument::isModified());
 
     // A criterion no button stands for keeps the date.
     QSettings().setValue(CKzMangelListeDialog::SortCriteriaSettingsKey, 7);

@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -607,6 +608,54 @@ private slots:
                          .toString(),
                      QStringLiteral("info@dachdecker-nord.de"));
         }
+    }
+
+    // A recipient's "AN" cell switched by Space or by a click on its box: "Speichern &&
+    // Schließen" writes it, and the diary is marked; a list left as stored leaves no mark.
+    void aCheckCellMarksOnceWritten_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("active"); // as stored after the close
+        QTest::newRow("nothing") << "nothing" << true;
+        QTest::newRow("Space") << "Space" << false;
+        QTest::newRow("a click on the box") << "click" << false;
+    }
+
+    void aCheckCellMarksOnceWritten()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, active);
+        const int listId = addList({{true, false, "a@bau.de"}});
+        dialog->on_pushButtonClose_clicked();
+        KVZDocument::setModified(false);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* lists = dialog->ui.tableViewAddresslist;
+        const QModelIndex list = doc()->modelAddresslist()->index(0, QStringLiteral("name"));
+        QTest::mouseClick(lists->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          lists->visualRect(list).center());
+        auto* items = dialog->ui.tableViewAddresslistItem;
+        KVZSqlTableModel* model = doc()->modelAddresslistItem(listId);
+        QVERIFY(items->model() == model);
+        const QModelIndex cell = model->index(0, model->fieldIndex(QStringLiteral("active")));
+        QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        if (road == QLatin1String("Space")) {
+            items->setFocus();
+            items->setCurrentIndex(cell);
+            QTest::keyClick(items, Qt::Key_Space);
+        } else if (road == QLatin1String("click")) {
+            QStyleOptionViewItem option;
+            option.initFrom(items->viewport());
+            option.rect = items->visualRect(cell);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box =
+                items->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, items);
+            QTest::mouseClick(items->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        }
+        QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), int(active ? Qt::Checked : Qt::Unchecked));
+        dialog->on_pushButtonClose_clicked();
+        QCOMPARE(KVZDocument::isModified(), !active);
+        QCOMPARE(diary->scalar("SELECT active FROM addresslist_item").toBool(), active);
     }
 
     void addressTablesIgnoreTheEditorSwitch()

@@ -221,7 +221,7 @@ private slots:
             QVERIFY2(size.width() > size.height(), qPrintable(id));
         }
         QVERIFY(KVZMessageBox::shown().isEmpty()); // no portrait hint, the folder named x.jpg not listed
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(w->ui.tableViewImages->currentIndex().row(), 0);
         QVERIFY(!w->getCurrentPixmap().isNull());
         QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(), f->folder.path());
@@ -371,7 +371,7 @@ private slots:
         KVZFileDialogHelper::setNextFileNames({});
         w->on_toolButtonAddImages_clicked();
         w->on_toolButtonAddFolder_clicked();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(doc()->modelEntryPhoto1(report)->rowCount(), 0);
     }
 
@@ -418,12 +418,12 @@ private slots:
         KVZMessageBox::setNextAnswer(QMessageBox::Abort);
         w->on_pbAssignImages2Deficiency_clicked();
         QCOMPARE(imageCount(deficiency.first()), 0);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         w->on_pbAssignImages2Deficiency_clicked();
         QCOMPARE(KVZMessageBox::shown().size(), 2);
         QCOMPARE(imageCount(deficiency.first()), 3);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         const QString id = QString::number(deficiency.first());
         QCOMPARE(column(doc()->modelEntryPhoto2(report), "relation_id"), (QStringList{id, "-1", id, id}));
         QCOMPARE(f->diary.scalar(QStringLiteral("SELECT image_cnt FROM entry_progress WHERE id = %1").arg(id))

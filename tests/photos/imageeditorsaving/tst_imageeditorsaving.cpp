@@ -1,6 +1,7 @@
 #include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzimageeditortextitem.h"
@@ -101,7 +102,12 @@ class TstImageEditorSaving : public QObject, KvzTest::EditorFixture
 
     int report = 0;
 
-    int storePhoto(QSize size) { return doc()->createImage(whitePicture(size)); }
+    // A photo the diary holds before the test: no change of the user's.
+    int storePhoto(QSize size)
+    {
+        const KVZDocumentMarks::Unmarked fixture;
+        return doc()->createImage(whitePicture(size));
+    }
 
     // A stored white photo of 1000 × 750 pixels, open in the editor as shown.
     std::unique_ptr<KVZImageEditorWidget> showPhoto(int* imageId)
@@ -167,7 +173,7 @@ private slots:
             QVERIFY2(band ? isRed(pixel) : isWhite(pixel), qPrintable(QString::number(row)));
         }
         QVERIFY(isWhite(result.pixelColor(100, 500)));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(scalar(QStringLiteral("SELECT image_width FROM image WHERE id = %1").arg(imageId)), 600);
     }
 
@@ -359,7 +365,7 @@ private slots:
         QCOMPARE(window.editorScene().items().size(), 2);
         QCOMPARE(window.getPicture().toImage(), picture);
         QCOMPARE(doc()->getImageData(imageId), before);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void onlyTurnedPhotoAsksAndStoresTurned()
@@ -390,7 +396,7 @@ private slots:
         QCOMPARE(window.editorScene().items().size(), 2);
         QVERIFY(isWhite(window.getPicture().toImage().pixelColor(200, 150)));
         QCOMPARE(doc()->getImageData(imageId), before);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // ---- a new sketch ----
@@ -427,7 +433,7 @@ private slots:
             scalar(QStringLiteral("SELECT pos FROM entry_photo WHERE photo_image_id = %1").arg(imageId)));
         QVERIFY(isRed(stored(imageId).pixelColor(400, 300)));
         QCOMPARE(stored(imageId).size(), QSize(800, 600));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void sketchWithoutDrawingStoresNothing()
@@ -439,7 +445,7 @@ private slots:
         QCOMPARE(accepted.size(), 1);
         QCOMPARE(window.getNewImageId(), -1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM image")), images);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void onlyTurnedSketchIsStoredWithoutAsking()
@@ -474,7 +480,7 @@ private slots:
         QCOMPARE(photos->rowCount(), rows);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo")), stored);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo WHERE photo_image_id = -1")), 0);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // ---- from the photo window ----
@@ -526,7 +532,7 @@ private slots:
         const QColor middle = photos.getCurrentPixmap().toImage().pixelColor(200, 150);
         QCOMPARE(isRed(middle), accept);
         QCOMPARE(isRed(stored(imageId).pixelColor(200, 150)), accept);
-        QCOMPARE(doc_modified, accept);
+        QCOMPARE(KVZDocument::isModified(), accept);
     }
 
     // ---- from the report editor ----

@@ -139,7 +139,7 @@ private slots:
         const int row = doc()->modelEntryAll()->rowById(report);
         w->slot_entryWidget_currentRowChanged(row);
         QVERIFY(w->isEnabled());
-        QVERIFY(!doc_modified); // showing the photos changes nothing
+        QVERIFY(!KVZDocument::isModified()); // showing the photos changes nothing
         QCOMPARE(w->getEntryId(), report);
         QCOMPARE(w->ui.tableViewImages->model()->rowCount(), 3);
         KVZSqlTableModel* model = w->getPhotoModel();
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bild löschen"));
         QVERIFY(!KVZMessageBox::lastShown().hadParent);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1").arg(report)),
                  3);
         QCOMPARE(column(w->getPhotoModel(), "pos"), (QList<int>{1, 2, 3}));
@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(w->getShownImageId(), shared);
         KVZDocument::setModified(false);
         w->slot_rotateImageLeft();
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(doc()->getImagePixmap(shared).size(), QSize(48, 64));
         QCOMPARE(w->getCurrentPixmap().size(), QSize(48, 64));
         // Turned left, the red quarter is at the bottom left.

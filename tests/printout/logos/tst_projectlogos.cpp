@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(QSize(query.value(0).toInt(), query.value(1).toInt()), stored);
         QCOMPARE(QSize(query.value(2).toInt(), query.value(3).toInt()), thumbnail);
         QCOMPARE(query.value(4).toString(), QString("image/jpeg"));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     // A picture declaring more pixels than the bound is named and refused before it is

@@ -3,6 +3,7 @@
 #include "kvzcloudsync.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
@@ -102,8 +103,10 @@ class TestFollowUp : public QObject
     QString local() const { return path("local/Bau.kz2"); }
     QString target() const { return path("neu/Folge.kz2"); }
 
+    // The fixture's own writes: the diary as opened, no change of the user's.
     bool exec(const QString& sql, const QVariantList& values = {})
     {
+        const KVZDocumentMarks::Unmarked fixture;
         return KvzTest::execBound(db(), sql, values);
     }
 
@@ -652,7 +655,7 @@ private slots:
         if (marked)
             QCOMPARE(mark, QString("/x/erste.kz2"));
         else
-            QVERIFY(doc_modified); // the next save takes the mark out of the file too
+            QVERIFY(KVZDocument::isModified()); // the next save takes the mark out of the file too
     }
 
     // Synchronisation follows the new file only when it opened.

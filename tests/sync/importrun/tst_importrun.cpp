@@ -154,6 +154,7 @@ private slots:
         shell.saveDocument = [this](bool saveAs, bool explicitSave) {
             steps << QString("save %1 %2").arg(saveAs).arg(explicitSave) +
                          (current && current->masterDataModified ? " md" : "");
+            KVZDocument::setModified(false); // as a save does
             return 0;
         };
     }
@@ -414,7 +415,7 @@ private slots:
         QVERIFY(f.sync->resultList.isEmpty());
         QVERIFY(!masterDataImported);
         // merged reports are unsaved changes until the caller's save
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 
     void nothingToReport()
@@ -565,7 +566,7 @@ private slots:
         const QStringList saved{"first", masterData ? "save 0 1 md" : "save 0 1"};
         QCOMPARE(steps, choice == 0 ? saved : QStringList());
         QCOMPARE(masterDataImported, masterData && choice == 1);
-        QCOMPARE(doc_modified, choice == 1);
+        QCOMPARE(KVZDocument::isModified(), choice == 1);
         QCOMPARE(KVZBusyNotice::shownTexts().first(), QString("Import der Austauschdatei läuft."));
     }
 
@@ -645,7 +646,7 @@ private slots:
         QVERIFY(QFile::exists(path));
         QVERIFY(steps.isEmpty());
         // the master data are in the working copy only: the close must ask
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
     }
 };
 

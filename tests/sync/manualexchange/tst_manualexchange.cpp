@@ -853,7 +853,7 @@ private slots:
         QCOMPARE(w->document->getFilepath(), diary);
         QCOMPARE(KvzTest::scalarInFile(diary, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(),
                  fileReports);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(enabledCommands(), enabledBefore);
     }
 
@@ -902,7 +902,7 @@ private slots:
         if (cloudRun)
             QVERIFY(w->cloudSync->startCloudSync(true));
         w->ui.actionFileSave->trigger();
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -1047,7 +1047,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!progress->toPlainText().contains(typed));
         QCOMPARE(w->document->getFilepath(), diary);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(valuesContaining(diary, typed), 0);
         QCOMPARE(valuesContaining(diary, DeviceText), fileReports);
         QCOMPARE(ownTexts(diary, fileReports), fileReports);
@@ -1130,7 +1130,7 @@ private slots:
             w->ui.actionFileSave->trigger(); // merges the waiting file, then saves
         else
             w->exchangeReport(file); // "Jetzt speichern" answers the summary
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCoreApplication::processEvents(); // the list follows the editor from the event loop
 
         const QString own = inCell

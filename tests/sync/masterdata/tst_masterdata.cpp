@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(meta.contains(KVZMetaSettings::MasterDataExportCompanyId), noted);
         QCOMPARE(meta.contains(KVZMetaSettings::MasterDataExportTimes), noted);
         // The saved diary notes an export that did not take place: the close asks to save.
-        QCOMPARE(bool(doc_modified), failure == "replace");
+        QCOMPARE(KVZDocument::isModified(), failure == "replace");
         if (reason.isEmpty()) {
             QVERIFY(KVZMessageBox::shown().isEmpty());
             return;

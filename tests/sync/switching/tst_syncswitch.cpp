@@ -388,7 +388,7 @@ private slots:
         KVZMessageBox::setNextAnswer(save ? QMessageBox::Save : QMessageBox::Cancel);
         QVERIFY(sync->startCloudSync(true));
         QCOMPARE(KVZMessageBox::shown().first().title, QString("Dokument geändert"));
-        QCOMPARE(doc_modified, !save);
+        QCOMPARE(KVZDocument::isModified(), !save);
         QCOMPARE(hashOf(cloud()), hashOf(local()));
         QCOMPARE(hashOf(local()) == saved, !save);
         QCOMPARE(calls.contains("submit"), save);
@@ -560,12 +560,12 @@ private slots:
         if (!submitWorks) {
             QCOMPARE(hashOf(local()), localBefore);
             QCOMPARE(reports(), 3);
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
             QVERIFY(!QFile::exists(localCopy()));
             return;
         }
         QCOMPARE(reports(), 1);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(KVZMessageBox::shown().first().text.contains(QDir::toNativeSeparators(localCopy())));
         QCOMPARE(KvzTest::shownTitles().at(1), QString("Datei Backup"));
         QVERIFY(KVZMessageBox::shown().at(1).text.endsWith(QDir::toNativeSeparators(localCopy()) + "."));
@@ -642,7 +642,7 @@ private slots:
         QVERIFY(!QFile::exists(cloud()));
         QVERIFY(!QFile::exists(path("drive/Apps/Tramveld/Bau.mdd")));
         QVERIFY(!listed());
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(shownTitles(),
                  (QStringList{"Automatische Synchronisation", "Automatische Synchronisation"}));
         QVERIFY(lastText().startsWith("Die automatische Synchronisation wurde ausgeschaltet."));
@@ -758,7 +758,7 @@ private slots:
 
         QCOMPARE(sync->stopCloudSync(false), answer);
         QCOMPARE(reports(), reportsAfter);
-        QCOMPARE(doc_modified, modifiedAfter);
+        QCOMPARE(KVZDocument::isModified(), modifiedAfter);
         QCOMPARE(listed(), !answer);
         QCOMPARE(QFile::exists(cloud()), !answer);
         if (reportsAfter == 1)

@@ -207,16 +207,16 @@ private slots:
             QCOMPARE(d.recipients()->text(), QString());
             QCOMPARE(d.send("a@b.de, c@d.de"), int(QDialog::Accepted));
             QCOMPARE(storedRecipients().toString(), QString("a@b.de, c@d.de"));
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
         }
         KVZDocument::setModified(false);
         {
             Dialog d;
             QCOMPARE(d.recipients()->text(), QString("a@b.de, c@d.de"));
             QCOMPARE(d.send("a@b.de, c@d.de"), int(QDialog::Accepted));
-            QVERIFY(!doc_modified); // unchanged: not written
+            QVERIFY(!KVZDocument::isModified()); // unchanged: not written
             QCOMPARE(d.send(""), int(QDialog::Accepted));
-            QVERIFY(doc_modified);
+            QVERIFY(KVZDocument::isModified());
         }
         const QVariant cleared = storedRecipients();
         QVERIFY(!cleared.isNull());

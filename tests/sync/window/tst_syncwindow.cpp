@@ -1,4 +1,3 @@
-#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzbuttonorder.h"
 #include "kvzclock.h"
@@ -402,7 +401,7 @@ private slots:
         QVERIFY(KVZMessageBox::lastShown().text.contains("Bericht 020-MK als Bericht 020-MK \n"
                                                          "Bericht 021-MK als Bericht 021-MK \n"));
         QVERIFY(QDir(cloud).entryList({"*.kze"}).isEmpty());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(KvzTest::scalarInFile(a, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(), 2);
     }
 
@@ -570,14 +569,13 @@ private slots:
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        KeyPressEater keys(w.get());
         QLineEdit* weather = w->ui.widgetEntry->ui.entrydataEnvWeather1;
         weather->setFocus();
         const QString typed = "Nieselregen am Nachmittag";
         QTest::keyClicks(weather, typed);
         if (QWidget* offer = QApplication::activePopupWidget())
             QTest::keyClick(offer, Qt::Key_Escape);
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
 
         KVZMessageBox::clearShown();
         QString chosen;
@@ -836,7 +834,7 @@ private slots:
             qPrintable(text));
         // The saved diary notes no export that did not take place.
         QCOMPARE(KvzTest::scalarInFile(a, noteSql), noted);
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
 
         KVZMessageBox::clearShown();
         w->ui.actionFileSave->trigger();

@@ -153,7 +153,7 @@ private slots:
         QVERIFY(openDiary(ok));
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QVERIFY(!QFile::exists(side()));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void oldDiaryWithoutDocuments()
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(openDiary(ok));
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(rows("SELECT value FROM meta WHERE key = 'documentImport'"), (QList<QStringList>{{"done"}}));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QVERIFY(!QFile::exists(side()));
         // Only the working copy knows it.
         QCOMPARE(KvzTest::scalarOnFile(diary(), "SELECT count(*) FROM meta WHERE key = 'documentImport'"),
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(writeBytes(files() + "/sub/Lief_00001.pdf", "%PDF-lief"));
         bool ok = false;
         QVERIFY(openDiary(ok));
-        QVERIFY(doc_modified);
+        QVERIFY(KVZDocument::isModified());
         QCOMPARE(
             sideRows("SELECT entry_id, tablename, documentname, document_content, record_id, status FROM "
                      "documents ORDER BY id"),
@@ -220,7 +220,7 @@ private slots:
                 "Die Dokument-Datei %1 kann aufgrund der Dateigröße (51 MB) nicht importiert werden.\nDie "
                 "maximale Dateigröße für den Import von Dokumenten beträgt 50 MB.\n")
                 .arg(QDir::toNativeSeparators(big.fileName())));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(sideRows("SELECT count(*) FROM documents"), (QList<QStringList>{{"0"}}));
     }
 
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(QFile::link(dir->filePath("Geheim_00001.txt"), files() + "/Link_00002.txt"));
         bool ok = false;
         QVERIFY(openDiary(ok));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(sideRows("SELECT count(*) FROM documents"), (QList<QStringList>{{"0"}}));
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
         QVERIFY(KVZMessageBox::lastShown().text.contains("Geheim_00001.txt"));
@@ -304,7 +304,7 @@ private slots:
                 notice.text.contains("Dokumente werden in einer separaten Datei (Bau.kzd) gespeichert. "));
             QVERIFY(notice.text.contains("Diese Datei existiert nicht im Ordner " +
                                          QDir::toNativeSeparators(dir->path()) + "."));
-            QVERIFY(!doc_modified);
+            QVERIFY(!KVZDocument::isModified());
         }
     }
 

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(KvzTest::writeCurrentDiary(diary(), "0.3"));
         QVERIFY(KvzTest::execOnFile(diary(), {KvzTest::insertEntry(1), KvzTest::insertEntry(2, true)}));
         QVERIFY(openDiary());
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
         QCOMPARE(doc->fileVersion(), QString("0.3"));
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QAbstractItemModelTester tester(doc->modelEntryDfcy(1),
@@ -172,7 +172,7 @@ private slots:
              "INSERT INTO entry_attendee VALUES (1, 1, 5, '', 1)",
              "INSERT INTO entry_attendee VALUES (2, 2, 5, '', 1)"}));
         QVERIFY(openDiary());
-        QCOMPARE(doc_modified, snapshot);
+        QCOMPARE(KVZDocument::isModified(), snapshot);
         QCOMPARE(rows("SELECT company_id FROM entry_attendee WHERE id = 1"), (QList<QStringList>{{"5"}}));
         const QString lockedCompany =
             rows("SELECT company_id FROM entry_attendee WHERE id = 2").value(0).value(0);
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(rows("SELECT id, pos FROM entry_photo ORDER BY id"),
                  (QList<QStringList>{
                      {"10", "1"}, {"11", "3"}, {"12", "2"}, {"20", "1"}, {"30", "1"}, {"31", "2"}}));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     void deficiencyPhotoCompanies_data()
@@ -288,7 +288,7 @@ private slots:
             (QList<QStringList>{{"1", "4", "Putz lose", "NULL", "NULL", "3", "0"}}));
         QCOMPARE(rows("SELECT id, deficiencies FROM entry ORDER BY id"),
                  (QList<QStringList>{{"1", ""}, {"2", ""}}));
-        QVERIFY(!doc_modified);
+        QVERIFY(!KVZDocument::isModified());
     }
 
     // No text or comment is cleared unless the deficiency row that holds it was stored.
