@@ -6815,7 +6815,7 @@ al defecto
         <translation>Elegir origen</translation>
     </message>
     <message>
-        <source>&amp;Anderes Kelvodex</source>
+        <source>Anderes &amp;Kelvodex</source>
         <translation>&amp;Otro Kelvodex</translation>
     </message>
     <message>

@@ -6815,7 +6815,7 @@ to the defect
         <translation>Choose source</translation>
     </message>
     <message>
-        <source>&amp;Anderes Kelvodex</source>
+        <source>Anderes &amp;Kelvodex</source>
         <translation>&amp;Other Kelvodex file</translation>
     </message>
     <message>

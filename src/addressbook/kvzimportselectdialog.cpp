@@ -8,8 +8,8 @@
 namespace {
 QPushButton* addButton(QVBoxLayout* layout, const QString& text, const QString& icon)
 {
+    // Return presses the one with the focus.
     auto* button = new QPushButton(QIcon(QStringLiteral(":/KVZMainWindow/Resources/") + icon), text);
-    button->setAutoDefault(false);
     layout->addWidget(button);
     return button;
 }
@@ -23,7 +23,7 @@ KVZImportSelectDialog::KVZImportSelectDialog(KVZDocument* document, FileChooser 
     setWindowTitle(tr("Quelle wählen"));
     setMinimumWidth(160);
     auto* layout = new QVBoxLayout(this);
-    otherDiary = addButton(layout, tr("&Anderes Kelvodex"),
+    otherDiary = addButton(layout, tr("Anderes &Kelvodex"),
                            QStringLiteral("4 Stammdaten/05-stammdaten-firmenimport-kdx.ico"));
     addressFile = addButton(layout, tr("&Externe Adress-Datei"),
                             QStringLiteral("4 Stammdaten/04-stammdaten-firmenimport-ex.ico"));

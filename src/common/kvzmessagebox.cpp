@@ -142,6 +142,31 @@ public:
     }
 };
 
+// Gives each of the toolkit's own buttons that has no letter (Qt's "Save", "Discard", "Cancel";
+// the desktop's have theirs) the first letter of its text that no other button of the box has.
+void giveLetters(QMessageBox& box)
+{
+    const QList<QAbstractButton*> buttons = box.buttons();
+    QString taken;
+    for (const QAbstractButton* button : buttons) {
+        const int mark = button->text().indexOf(QLatin1Char('&'));
+        if (mark >= 0 && mark + 1 < button->text().size())
+            taken += button->text().at(mark + 1).toLower();
+    }
+    for (QAbstractButton* button : buttons) {
+        const QString text = button->text();
+        if (box.standardButton(button) == QMessageBox::NoButton || text.contains(QLatin1Char('&')))
+            continue;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i).isLetter() && !taken.contains(text.at(i).toLower())) {
+                taken += text.at(i).toLower();
+                button->setText(QString(text).insert(i, QLatin1Char('&')));
+                break;
+            }
+        }
+    }
+}
+
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
 {
     for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
@@ -270,6 +295,7 @@ int KVZMessageBox::exec(QMessageBox& box)
 int KVZMessageBox::run(QMessageBox& box, int testAnswer)
 {
     KVZTextRoom::fitTitle(box);
+    giveLetters(box);
     const KVZFrontWindow inFront(&box, KVZTypedKeys::boxKind());
     if (!testMode())
         return box.exec();

@@ -359,6 +359,29 @@ private slots:
         QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 1, 2), 2);
     }
 
+    // The toolkit's own buttons without a letter get the first one of their text that no other
+    // button of the box has ("Save", "Discard", "Cancel" under Qt's dialogs); with Alt it answers.
+    void theToolkitsButtonsHaveLetters()
+    {
+        KVZMessageBox::takeAltInEveryBox();
+        QStringList texts;
+        KVZMessageBox::setNextBoxHandler([&texts](QMessageBox& box) {
+            for (const QAbstractButton* button : box.buttons())
+                texts << button->text();
+            box.show();
+            QApplication::setActiveWindow(&box);
+            if (QTest::qWaitForWindowActive(&box))
+                KvzTest::pressKey(Qt::Key_D, Qt::AltModifier);
+            return box.clickedButton() ? int(box.standardButton(box.clickedButton())) : -1;
+        });
+        const auto answer = KVZMessageBox::question(nullptr, "Dokument geändert", "Speichern?",
+                                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                                    QMessageBox::Save);
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"&Cancel", "&Discard", "&Save"}));
+        QCOMPARE(answer, QMessageBox::Discard);
+    }
+
     // A key typed alone answers no box: neither a letter, nor the mnemonic letter of a button,
     // nor the blank on the button the box focused itself. With Alt the mnemonic answers, and
     // the blank answers on a button the user moved the focus to (Tab, an arrow key). The rule

@@ -16,7 +16,9 @@
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSignalSpy>
@@ -143,6 +145,32 @@ private slots:
         KVZMessageBox::clearShown();
         KVZDialogs::clearShown();
         KVZDocument::setModified(false);
+    }
+
+    // "Quelle wählen": each button its own Alt letter, and Return presses the focused one, the
+    // first as it opens.
+    void theSourceChoiceTakesItsKeys()
+    {
+        Diary diary;
+        int asked = 0;
+        KVZImportSelectDialog choice(
+            diary.doc(),
+            [&asked](QWidget*) {
+                ++asked;
+                return QString();
+            },
+            answering(QString()), nullptr);
+        QSet<QKeySequence> letters;
+        for (const QPushButton* button :
+             {choice.otherDiaryButton(), choice.addressFileButton(), choice.cancelButton()})
+            letters.insert(button->shortcut());
+        QCOMPARE(letters.size(), 3);
+        choice.show();
+        choice.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&choice));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(choice.otherDiaryButton()));
+        KvzTest::pressKey(Qt::Key_Return);
+        QCOMPARE(asked, 1);
     }
 
     void otherDiaryChecks_data()
