@@ -3,6 +3,7 @@
 #include "kvzcompleter.h"
 #include "kvzcompleterfield.h"
 #include "kvzdocument.h"
+#include "kvzpopupbutton.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -119,6 +120,12 @@ void KVZCompleterLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (!m_completer || !m_completer->isEnabled()) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // F4 and Alt+Down open the list as its arrow does.
+    if (KVZPopupButton::opensPopup(*event)) {
+        on_toolButtonCompleter_clicked();
+        event->accept();
         return;
     }
     const bool shortcut = KVZCompleterField::isShortcut(event);

@@ -104,6 +104,8 @@ public:
     // Whether the cell's editor is a text field, a line or several: a click into it puts the
     // cursor where it clicked (a number, a time or a list cell opens selected).
     bool editsText(const QModelIndex& index) const;
+    // Whether the cell's editor is a company picker with its list.
+    bool picksCompany(const QModelIndex& index) const;
 
     int registerIndex() const { return registerIdx; }
     bool isEditable() const { return editable; }

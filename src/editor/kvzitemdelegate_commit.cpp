@@ -135,6 +135,11 @@ bool KVZItemDelegate::editsText(const QModelIndex& index) const
     return isLineKind(kind) || isTextKind(kind) || kind == EditorCompanyText;
 }
 
+bool KVZItemDelegate::picksCompany(const QModelIndex& index) const
+{
+    return opensEditor(index) && isCompanyKind(editorType(index.column()));
+}
+
 bool KVZItemDelegate::refusesInput(const QWidget* editor)
 {
     if (auto* line = qobject_cast<const QLineEdit*>(editor)) {

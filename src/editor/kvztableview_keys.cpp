@@ -7,6 +7,7 @@
 #include "kvzctrltab.h"
 #include "kvzitemdelegate.h"
 #include "kvzkeyrules.h"
+#include "kvzpopupbutton.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -328,6 +329,18 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
+    // F4 and Alt+Down on a company cell open its picker with the list, as F2 and then the key do.
+    if (KVZPopupButton::opensPopup(*event) && delegate && delegate->picksCompany(cell) &&
+        edit(cell, EditKeyPressed, event)) {
+        // A picker opens with its list; the key would close it again.
+        QWidget* editor = indexWidget(cell);
+        if (editor && !KVZComboListKeys::listIsOpen(editor)) {
+            QKeyEvent key(*event);
+            QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &key);
+        }
+        event->accept();
+        return;
+    }
     const bool refused = delegate && delegate->refusesTyping(cell) && kvzIsTypedKey(event);
     const bool blank = refused && event->text().trimmed().isEmpty();
     if (isReturnOrSpace(event) && !(blank && typingGoesOn) && openValueSource(cell)) {

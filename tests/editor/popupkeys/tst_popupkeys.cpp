@@ -1,3 +1,6 @@
+#include "ckzcompanycombobox.h"
+#include "kvzcompleter.h"
+#include "kvzcompleterlineedit.h"
 #include "kvzdateedit.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -10,6 +13,7 @@
 #include "kvztimeedit.h"
 #include "kvztimepickerwidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QtTest>
@@ -72,6 +76,19 @@ class TstPopupKeys : public QObject, KvzTest::EditorFixture
 
     static void pressInPopup(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
 
+    // The columns field, key and modifiers: each field ("name", "field") with Alt+Down and F4.
+    static void addKeyRows(std::initializer_list<std::pair<const char*, const char*>> fields)
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const auto& field : fields) {
+            QTest::addRow("%s, Alt+Down", field.first)
+                << field.second << int(Qt::Key_Down) << int(Qt::AltModifier);
+            QTest::addRow("%s, F4", field.first) << field.second << int(Qt::Key_F4) << int(Qt::NoModifier);
+        }
+    }
+
 private slots:
     void init()
     {
@@ -92,26 +109,14 @@ private slots:
 
     void keysOpenThePopup_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        const struct
-        {
-            const char* name;
-            const char* field;
-        } fields[] = {{"Datum", "entrydataInspectionDate"},
-                      {"Uhrzeit von", "entrydataInspectionTimeFrom"},
-                      {"bis", "entrydataInspectionTimeTo"},
-                      {"Messzeitpunkt", "entrydataEnvTime"},
-                      {"telephone notice time", "entrydataTelephoneNotice/time"},
-                      {"construction measure start", "entrydataConstructionMeasures/timefrom"},
-                      {"deficiency date", "entrydataDfcy/date"},
-                      {"delivery date", "entrydataScheduledDelivery/deliverydate"}};
-        for (const auto& field : fields) {
-            QTest::addRow("%s, Alt+Down", field.name)
-                << field.field << int(Qt::Key_Down) << int(Qt::AltModifier);
-            QTest::addRow("%s, F4", field.name) << field.field << int(Qt::Key_F4) << int(Qt::NoModifier);
-        }
+        addKeyRows({{"Datum", "entrydataInspectionDate"},
+                    {"Uhrzeit von", "entrydataInspectionTimeFrom"},
+                    {"bis", "entrydataInspectionTimeTo"},
+                    {"Messzeitpunkt", "entrydataEnvTime"},
+                    {"telephone notice time", "entrydataTelephoneNotice/time"},
+                    {"construction measure start", "entrydataConstructionMeasures/timefrom"},
+                    {"deficiency date", "entrydataDfcy/date"},
+                    {"delivery date", "entrydataScheduledDelivery/deliverydate"}});
     }
 
     // A time is chosen with the arrows, Tab and Return; a date with the arrows and Return.
@@ -177,6 +182,69 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Tab);
             QCOMPARE(view->model()->data(cell, Qt::EditRole), chosen);
         }
+    }
+
+    void keysOpenTheList_data()
+    {
+        addKeyRows({{"Wetter", "entrydataEnvWeather1"},
+                    {"Niederschlag", "entrydataEnvWeather2"},
+                    {"Wind", "entrydataEnvWeather3"},
+                    {"filled company cell", "entrydataDfcy/company_id"}});
+    }
+
+    // Alt+Down and F4 open the list the arrow opens: the learned texts of a field, the
+    // companies of a company cell, whose cell keeps its company.
+    void keysOpenTheList()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        if (!field.contains('/')) {
+            auto* edit = qobject_cast<KVZCompleterLineEdit*>(focusedField(field));
+            QVERIFY(edit && edit->ownCompleter());
+            KVZCompleter* list = edit->ownCompleter();
+            for (const char* text : {"Sonnig", "Regen"})
+                list->appendEntry(text);
+            QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(list->popup()->isVisible());
+            QStringList shown;
+            for (int row = 0; row < list->popup()->model()->rowCount(); ++row)
+                shown << KVZCompleter::entryOf(list->popup()->model()->index(row, 0));
+            QStringList learned = list->entryList();
+            QVERIFY(learned.contains("Regen") && learned.contains("Sonnig"));
+            shown.sort();
+            learned.sort();
+            QCOMPARE(shown, learned);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(edit->text(), QString());
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            return;
+        }
+        const int row = doc()->appendCompany2();
+        KVZSqlTableModel* companies = doc()->modelCompany2();
+        companies->setData(row, QStringLiteral("company"), QStringLiteral("Alpha Bau"));
+        companies->setData(row, QStringLiteral("type"), QStringLiteral("Abbruch"));
+        QVERIFY(companies->submitAll());
+        const int company = companies->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        view = editor->findChild<KVZTableView*>(field.section('/', 0, 0));
+        QVERIFY(view);
+        showWith(view);
+        auto* model = qobject_cast<KVZSqlTableModel*>(view->model());
+        QVERIFY(model && model->rowCount() > 0);
+        cell = model->index(0, model->fieldIndex(field.section('/', 1)));
+        QVERIFY(model->setData(cell, company));
+        QVERIFY(model->submitAll());
+        view->setFocus();
+        view->setCurrentIndex(cell);
+        QVERIFY(!view->indexWidget(cell));
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* picker = qobject_cast<CKzCompanyComboBox*>(view->indexWidget(cell));
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitFor([picker] { return picker->view()->isVisible(); }, KvzTest::WatchdogMs));
+        QCOMPARE(picker->currentData().toInt(), company);
+        QVERIFY(picker->currentText().contains("Alpha Bau"));
+        QCOMPARE(model->data(cell, Qt::EditRole).toInt(), company);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
     // Return takes the time the picker shows, wherever its focus is: on the hours, on the
