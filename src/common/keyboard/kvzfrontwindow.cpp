@@ -155,7 +155,7 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
     if (!event->spontaneous() || !kvzIsInputBesideKeys(type))
         return false;
     if (type == QEvent::MouseButtonPress) {
-        KVZUserTime::noteClick();
+        KVZUserTime::noteClick(event);
         awaitsThePause = false;
         bringToFront();
     }

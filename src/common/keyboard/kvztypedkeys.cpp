@@ -1,6 +1,5 @@
 #include "kvztypedkeys.h"
 
-#include "kvzclock.h"
 #include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzopencelleditors.h"
@@ -241,11 +240,10 @@ KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
 KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
     : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
       cellTypedInto(Cell::of(typedInto)), place(state().place), burst(++state().holdersMade),
-      lastKeyAt(KVZUserTime::lastKey().at),
-      cameAtAPause(KVZClock::steadyMs() - KVZUserTime::lastKey().gotTo >= PauseMs),
+      lastInputAt(KVZUserTime::lastKey().inputAt),
       // A question right after the answer of another comes up while the user types on.
       cameAfterAnswer(kind == Kind::Question && KVZUserTime::lastKey().answered),
-      burstRuns((KVZUserTime::lastKey().typing || cameAfterAnswer) && !cameAtAPause),
+      burstRuns(KVZUserTime::lastKey().typing || cameAfterAnswer),
       clicksByThen(KVZUserTime::clicks()), cameInABurst(burstRuns)
 {
     KVZUserTime::watch();
@@ -302,13 +300,14 @@ bool KVZTypedKeys::Holder::userIsAt(const QEvent& typed, qint64 at) const
         shown = std::min(shown, at);
     if (at < shown)
         return false;
-    if (at - std::max(lastKeyAt, shown) >= PauseMs)
+    if (at - std::max(lastInputAt, shown) >= PauseMs)
         return true;
-    if (burstRuns && clicksByThen == KVZUserTime::clicks() && (!timed || at - lastKeyAt < PauseMs))
+    if (burstRuns && clicksByThen == KVZUserTime::clicks() && (!timed || at - lastInputAt < PauseMs))
         return false;
-    // Come up right after the user's last key or click, what comes unasked takes the first keys typed
-    // at it for typed on; any other window, a notice that can stop the work too, takes them for its own.
-    return kind != Kind::Unasked || cameAtAPause;
+    // What comes unasked takes the first keys for typed on, unless it came a pause after the last
+    // key or click, by their own times, and was seen; any other window takes them for its own.
+    const bool cameAtAPause = shown - std::max(lastInputAt, KVZUserTime::lastKey().inputAt) >= PauseMs;
+    return kind != Kind::Unasked || (cameAtAPause && at - shown >= ReactMs);
 }
 
 bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
@@ -322,14 +321,14 @@ bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
         return false;
     if (kvzIsTypingKey(&key))
         return true;
-    // Through a hold, and through a question come up after the answer typed before, the keys go on
-    // as typed: Tab, Home, End and the arrows; Return too through a hold, which has nothing to
-    // answer.
+    // Through a hold, through a box come unasked and through a question come up after the answer
+    // typed before, the keys go on as typed: Tab, Home, End and the arrows; Return too through a
+    // hold, which has nothing to answer.
     const bool leaving = kvzIsLeavingKey(&key) && !kvzRunsCommand(&key);
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     if (kind == Kind::Hold)
         return leaving || kvzIsCaretKey(&key);
-    return cameAfterAnswer && ((leaving && tab) || kvzIsCaretKey(&key));
+    return (cameAfterAnswer || kind == Kind::Unasked) && ((leaving && tab) || kvzIsCaretKey(&key));
 }
 
 bool KVZTypedKeys::Holder::answers(const QWidget* receiver, const QKeyEvent& key) const
@@ -386,7 +385,7 @@ bool KVZTypedKeys::Holder::typed(QWidget* receiver, const QEvent& event, bool at
         seen = seen || userAt;
         // The key before the next, for every window in front.
         for (Holder* holder : qAsConst(state().holders)) {
-            holder->lastKeyAt = at;
+            holder->lastInputAt = at;
             holder->burstRuns = !userAt;
             holder->clicksByThen = KVZUserTime::clicks();
         }

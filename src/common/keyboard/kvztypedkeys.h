@@ -19,8 +19,9 @@ class QWidget;
 // user's pause is read from the keys as typed (KVZUserTime), never from when the program gets to
 // them:
 // - a key typed at a window that has been on the screen for PauseMs since the key before, or at
-//   one that came up while the user was not typing, is the window's: a box's if it answers the
-//   box (answers()), else nowhere; a dialog's or a form's whatever it is. One that the window
+//   one that came up while the user was not typing (unasked: a pause after the last key or
+//   click, and seen ReactMs), is the window's: a box's if it answers the box (answers()), else
+//   nowhere; a dialog's or a form's whatever it is. One that the window
 //   system still sent to a window under it (the window was not active yet) goes to the window,
 //   which comes to the front with it;
 // - the keys typed before the window was on the screen, and those typed on without a pause
@@ -31,9 +32,9 @@ class QWidget;
 //   Backtab, Return and Enter, Home, End and the arrow keys too). Shift and the like, pressed
 //   for a capital, are the typing's. The first other key (a key with Ctrl, Alt or Meta, a key
 //   held down repeating, Tab or Return through a box) ends the burst with a beep: neither it nor
-//   any key after it goes on; through the warning about a value just typed none goes on. A box
-//   that comes up right after the user answered another by a key came up in the middle of typing
-//   too, and the keys typed on go on through it as through a hold, but for Return;
+//   any key after it goes on; through the warning about a value just typed none goes on. Through
+//   a box come unasked, or right after the user answered another by a key, the keys typed on go
+//   on as through a hold, but for Return;
 // - a key typed after the key or click that answered a box or a dialog, which reaches its window
 //   gone from the screen, belongs to what comes next: it goes on where the focus went back to,
 //   after the keys held before it (typedAfterAnswer());
@@ -48,6 +49,8 @@ public:
     KVZTypedKeys() = delete;
 
     static constexpr qint64 PauseMs = 1000;
+    // Nobody reacts to a window sooner after it shows.
+    static constexpr qint64 ReactMs = 300;
 
     // The cell of a table whose editor the keys were typed into: the editor goes when the rows
     // are read anew (a save), and the one opened again on the same cell takes them.
@@ -124,11 +127,9 @@ public:
         const Cell cellTypedInto;
         const int place;
         const int burst;
-        // The key typed before, at whichever window: when, whether a burst ran on with it, and
-        // the clicks made by then (a click since ends the burst).
-        qint64 lastKeyAt;
-        // Come a pause after the program got to the user's last key or click: no burst runs into it.
-        const bool cameAtAPause;
+        // The key typed before, at whichever window, or a click since: when, whether a burst ran
+        // on with it, and the clicks made by then (a click since ends the burst).
+        qint64 lastInputAt;
         // A question come up at once after the user answered another, typing on.
         const bool cameAfterAnswer;
         bool burstRuns;

@@ -111,12 +111,12 @@ protected:
                 const bool atAButton = button && button->isVisible();
                 if (type == QEvent::KeyPress)
                     ++clocks().keys;
-                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false,
-                                    KVZClock::steadyMs()};
+                const qint64 at = KVZUserTime::of(*event);
+                clocks().lastKey = {at, kvzTypesOn(key) && !atAButton, false, at};
             }
         } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
                    event->spontaneous()) {
-            KVZUserTime::noteClick();
+            KVZUserTime::noteClick(event);
         }
         if (const ulong time = windowSystemTime(*event); time && event->spontaneous())
             KVZUserTime::learn(time, KVZClock::steadyMs());
@@ -179,10 +179,10 @@ int KVZUserTime::clicks()
     return clocks().clicks;
 }
 
-void KVZUserTime::noteClick()
+void KVZUserTime::noteClick(const QEvent* click)
 {
     ++clocks().clicks;
-    clocks().lastKey.gotTo = KVZClock::steadyMs();
+    clocks().lastKey.inputAt = click ? of(*click) : KVZClock::steadyMs();
     clocks().lastKey.typing = false;
     clocks().lastKey.answered = false;
 }

@@ -33,13 +33,13 @@ public:
     // The user's last key press with its time that the program has got to, modifier keys aside:
     // when, whether it went on typing (kvzTypesOn) rather than ran a command or answered a
     // button, and whether it answered a window in front that has gone. A click since ends the
-    // typing. When the program got to it, or to a click since, on the steady clock.
+    // typing. When the user made it, or a click since.
     struct Key
     {
         qint64 at = Never;
         bool typing = false;
         bool answered = false;
-        qint64 gotTo = Never;
+        qint64 inputAt = Never;
     };
     static Key lastKey();
     // How many key presses with their time the program has got to, modifier keys aside.
@@ -48,9 +48,9 @@ public:
     static void noteAnswered();
 
     // How many clicks the user made so far: a click ends the typing. One that a window in front
-    // takes from the windows behind it counts too (noteClick()).
+    // takes from the windows behind it counts too (noteClick(), at the click's time, else now).
     static int clicks();
-    static void noteClick();
+    static void noteClick(const QEvent* click = nullptr);
 
     // Since when the window of the widget has been on the screen; NotYet while it is not.
     static qint64 onScreenSince(const QWidget* widget);

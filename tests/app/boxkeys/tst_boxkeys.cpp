@@ -1,6 +1,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzautotexts.h"
 #include "kvzbusynotice.h"
+#include "kvzclock.h"
 #include "kvzcompanytableview.h"
 #include "kvzcompanydialog.h"
 #include "kvzdataprotectionnotice.h"
@@ -654,6 +655,71 @@ private slots:
             QVERIFY(timeFrom()->hasFocus());
             break;
         }
+    }
+
+    // "+" of "Gewerke/Baufirmen" brings the personal-data notice before the new row; the user
+    // types the row on at once, cell by cell. However late the program shows the notice or gets
+    // to the keys, the keys typed sooner after it showed than anyone can react are the row's, and
+    // go on cell by cell once the user has answered the notice. A key typed half a second after
+    // it showed, when it came a pause after the click, is its answer.
+    void aNewFirmRowTypedThroughTheNotice_data()
+    {
+        QTest::addColumn<int>("clickToNoticeMs"); // the program blocked from the click to the notice
+        QTest::addColumn<int>("lateMs");          // how long after the burst the program gets to it
+        QTest::addColumn<int>("answerAfterMs");   // an answer so long after the notice shows; 0: none
+        QTest::newRow("at pace") << 0 << 0 << 0;
+        QTest::newRow("got to late") << 0 << 1200 << 0;
+        QTest::newRow("the notice shown 1.2 s after the click") << 1200 << 0 << 0;
+        QTest::newRow("the notice shown 1.2 s after the click, got to late") << 1200 << 1200 << 0;
+    }
+
+    void aNewFirmRowTypedThroughTheNotice()
+    {
+        QFETCH(int, clickToNoticeMs);
+        QFETCH(int, lateMs);
+        QFETCH(int, answerAfterMs);
+        KVZCompanyTableView* firms = w->projectDataDialog->ui.tableViewCompanies2;
+        // The program busy between the click on "+" and its notice, the clock running.
+        const QMetaObject::Connection busy =
+            connect(firms->addButton(), &QAbstractButton::pressed, firms, [clickToNoticeMs] {
+                KVZClock::setSteadyMs(KVZClock::steadyMs() + clickToNoticeMs);
+            });
+        KVZDialogs::setNextHandler([](QDialog* projectData) { return projectData->exec(); });
+        KvzTest::showNextBox();
+        KvzTest::Typist user;
+        user.then([this] { w->ui.actionSettingsCompanyList->trigger(); })
+            .waitFor([this] { return QApplication::activeWindow() == w->projectDataDialog; })
+            .click([firms] { return firms->addButton(); })
+            .waitFor(boxUp);
+        if (answerAfterMs) {
+            // Escape: the notice's text, which has links, holds its focus and takes Return.
+            user.then([answerAfterMs] { KVZClock::setSteadyMs(KVZClock::steadyMs() + answerAfterMs); })
+                .press(Qt::Key_Escape)
+                .waitFor([] { return !boxUp(); });
+        } else {
+            user.then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + 100); });
+        }
+        if (lateMs)
+            user.busy(60);
+        typeBurst(user, {"Rohbau", "<Tab>", "<Tab>", "Keller", "<Tab>", "Keller Bau GmbH"});
+        if (lateMs)
+            user.getsTo(lateMs);
+        if (!answerAfterMs)
+            user.waitFor(boxUp).pause().press(Qt::Key_Return);
+        // Tab from the last cell typed into writes it.
+        user.waitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && !boxUp(); })
+            .press(Qt::Key_Tab)
+            .then([this] { w->projectDataDialog->ui.pushButtonOk->click(); });
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        disconnect(busy);
+        settle();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(save());
+        QCOMPARE(stored(QStringLiteral("SELECT type || '|' || firstname || '|' || lastname || '|' || company "
+                                       "FROM company WHERE category = 2"))
+                     .toString(),
+                 QStringLiteral("Rohbau||Keller|Keller Bau GmbH"));
     }
 
     // "Bericht löschen" answered by its button's letter with Alt (Alt down, the letter, Alt up):
