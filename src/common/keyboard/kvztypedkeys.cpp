@@ -300,14 +300,14 @@ bool KVZTypedKeys::Holder::userIsAt(const QEvent& typed, qint64 at) const
         shown = std::min(shown, at);
     if (at < shown)
         return false;
-    if (at - std::max(lastInputAt, shown) >= PauseMs)
+    // Come a pause after the last key or click, by their own times, and seen.
+    const bool cameAtAPause = shown - lastInputAt >= PauseMs;
+    if (at - std::max(lastInputAt, shown) >= PauseMs || (cameAtAPause && at - shown >= ReactMs))
         return true;
     if (burstRuns && clicksByThen == KVZUserTime::clicks() && (!timed || at - lastInputAt < PauseMs))
         return false;
-    // What comes unasked takes the first keys for typed on, unless it came a pause after the last
-    // key or click, by their own times, and was seen; any other window takes them for its own.
-    const bool cameAtAPause = shown - std::max(lastInputAt, KVZUserTime::lastKey().inputAt) >= PauseMs;
-    return kind != Kind::Unasked || (cameAtAPause && at - shown >= ReactMs);
+    // What comes unasked takes the first keys for typed on; any other window takes them for its own.
+    return kind != Kind::Unasked;
 }
 
 bool KVZTypedKeys::Holder::carries(const QEvent& typed) const

@@ -432,7 +432,7 @@ private slots:
         QTest::addColumn<QStringList>("burst"); // typed on once the box shows or the hold began
         QTest::addColumn<bool>("seen");         // typed after a pause, at the box seen
         QTest::addColumn<QString>("field");     // where the typing went, as shown afterwards
-        QTest::addColumn<QString>("next");      // the field after it in the Tab order (a hold's)
+        QTest::addColumn<QString>("next");      // the field after it in the Tab order, shown last if not empty
         QTest::addColumn<int>("lateMs");        // how long after the burst the program gets to it
         const struct
         {
@@ -449,12 +449,15 @@ private slots:
             const QString typed = way.lead + way.typed;
             QTest::addRow("%s, letters and blanks", way.name)
                 << int(way.through) << QStringList{way.typed} << false << typed << "" << 0;
+            // Tab and Home go on as typed: the new row's next cell, the start of the name.
             QTest::addRow("%s, letters, Tab, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "<Tab>", "Lattung 12 Stk"} << false << typed << "" << 0;
+                << int(way.through) << QStringList{way.typed, "<Tab>", "Lattung 12 Stk"} << false << typed
+                << (way.through == ThroughNotice ? "" : "Lattung 12 Stk") << 0;
             QTest::addRow("%s, letters, Return, letters", way.name)
                 << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Home, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << typed << "" << 0;
+                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << "Alt " + typed << ""
+                << 0;
             QTest::addRow("%s, letters, Ctrl+V, letters", way.name)
                 << int(way.through) << QStringList{way.typed, "^V", "Lattung"} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Return, letters, got to late", way.name)
@@ -632,7 +635,7 @@ private slots:
             }
             return;
         }
-        QCOMPARE(shown, field);
+        QCOMPARE(shown, next.isEmpty() ? field : next);
         // No key of the burst acted on the box: its focus and its check box as they came, its
         // answer the user's.
         QVERIFY(!focusMovedInTheBox);
