@@ -674,6 +674,8 @@ private slots:
         QTest::newRow("got to late") << 0 << 1200 << 0;
         QTest::newRow("the notice shown 1.2 s after the click") << 1200 << 0 << 0;
         QTest::newRow("the notice shown 1.2 s after the click, got to late") << 1200 << 1200 << 0;
+        QTest::newRow("the notice shown 1.2 s after the click, answered half a second after it shows")
+            << 1200 << 0 << 500;
     }
 
     void aNewFirmRowTypedThroughTheNotice()
@@ -695,9 +697,9 @@ private slots:
             .click([firms] { return firms->addButton(); })
             .waitFor(boxUp);
         if (answerAfterMs) {
-            // Escape: the notice's text, which has links, holds its focus and takes Return.
+            // Return answers it by its button, whatever its text with links.
             user.then([answerAfterMs] { KVZClock::setSteadyMs(KVZClock::steadyMs() + answerAfterMs); })
-                .press(Qt::Key_Escape)
+                .press(Qt::Key_Return)
                 .waitFor([] { return !boxUp(); });
         } else {
             user.then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + 100); });
