@@ -368,8 +368,13 @@ void KVZTableView::editFirstCell(int row, QKeyEvent* typed)
             continue;
         setCurrentIndex(cell);
         scrollTo(cell);
-        if (state() != EditingState)
+        if (state() != EditingState) {
             edit(cell, typed ? AnyKeyPressed : AllEditTriggers, typed);
+        } else if (QWidget* editor = typed ? indexWidget(cell) : nullptr) {
+            // Moving onto the cell opened it (the CurrentChanged trigger), without the key.
+            QKeyEvent key(*typed);
+            QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &key);
+        }
         if (state() == EditingState)
             return;
     }

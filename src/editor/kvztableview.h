@@ -58,7 +58,8 @@ public:
     // the current record across a sort) rather than for the user.
     bool isSettingCurrent() const { return settingCurrent; }
     // Whether rows may be added: the add button's state (enabled and not hidden), which
-    // the double click, the hint and Tab from the last cell follow too.
+    // the double click and the hint follow too, and Tab from the last cell where rows are
+    // added for typing (setDropsUntouchedRows).
     bool addsRows() const;
 
     void setFlagAutodelete(bool on) { flagAutodelete = on; }
@@ -154,9 +155,9 @@ public:
     // false when it has no such source.
     bool openValueSource(const QModelIndex& index);
 
-    // Rows added for the user (Tab past the last cell, the add button, a double click)
-    // stay provisional until something is typed or chosen in them; left untouched, they
-    // are removed (kvztableview_newrow.cpp). Off by default.
+    // Rows added for the user (Tab past the last cell, only in such a table; the add
+    // button, a double click) stay provisional until something is typed or chosen in
+    // them; left untouched, they are removed (kvztableview_newrow.cpp). Off by default.
     void setDropsUntouchedRows(bool on) { dropsUntouchedRows = on; }
     // Removes the provisional row if it is still untouched, with its dependent records and
     // without a question; the owner calls it before it writes the rows, a window left calls
@@ -212,7 +213,7 @@ public slots:
 
 protected slots:
     // Tab from the last cell that takes typing starts a new row; Shift+Tab from the first
-    // one, and Tab where no row may be added, leave the table (kvztableview_keys.cpp).
+    // one, and Tab where no row is added for typing, leave the table (kvztableview_keys.cpp).
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     // A commit that writes only what the editor showed, as Tab passing a cell does, leaves
     // a provisional row provisional.

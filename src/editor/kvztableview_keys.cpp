@@ -240,14 +240,14 @@ QModelIndex KVZTableView::nextTypingCell(const QModelIndex& cell, bool forward) 
     return QModelIndex();
 }
 
-// Forward a new row where the add button would give one, its first cell open; else, and
-// backward, the focus goes to the field before or after the table. From a row added for
-// typing that got none, the row is taken back and the focus leaves: Tab always leaves a
-// table in the end.
+// Forward a new row where the add button would give one for typing (a row left untouched
+// is taken back), its first cell open; else, and backward, the focus goes to the field
+// before or after the table. From a row added for typing that got none, the row is taken
+// back and the focus leaves: Tab always leaves a table in the end.
 void KVZTableView::leaveByTab(bool forward)
 {
     const bool untouched = isOnProvisionalRow() && dropUntouchedRow();
-    if (forward && !untouched && addsRows() && addRowForUser())
+    if (forward && !untouched && dropsUntouchedRows && addsRows() && addRowForUser())
         return;
     leaveTable(forward);
 }

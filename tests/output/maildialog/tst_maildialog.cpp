@@ -658,6 +658,49 @@ private slots:
         QCOMPARE(diary->scalar("SELECT active FROM addresslist_item").toBool(), active);
     }
 
+    // Typing at a list without recipients starts the first one with every letter typed.
+    void firstLetterStartsTheFirstRecipient()
+    {
+        const int listId = addList({});
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        KVZTableView* recipients = dialog->ui.tableViewAddresslistItem;
+        recipients->setFocus(Qt::TabFocusReason);
+        KvzTest::typeKeys(QStringLiteral("Owner"));
+        KvzTest::pressKey(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        KVZSqlTableModel* items = doc()->modelAddresslistItem(listId);
+        QCOMPARE(items->rowCount(), 1);
+        QStringList row;
+        for (const char* column : {"type", "lastname", "company", "email"})
+            row << items->data(0, QString::fromLatin1(column), Qt::EditRole).toString();
+        QCOMPARE(row.join(QLatin1Char('|')), QStringLiteral("Owner|||"));
+    }
+
+    // Tab past the last address list goes on to the next field: it makes no list, and the
+    // save stores none.
+    void tabPastTheLastListGoesOn()
+    {
+        addList({});
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        KVZTableView* lists = dialog->ui.tableViewAddresslist;
+        lists->setFocus(Qt::TabFocusReason);
+        lists->setCurrentIndex(lists->model()->index(0, lists->getColumnIndex("name")));
+        KVZMessageBox::clearShown();
+        KvzTest::pressKey(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(doc()->modelAddresslist()->rowCount(), 1);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY(focused != lists && !lists->isAncestorOf(focused));
+        dialog->on_pushButtonClose_clicked();
+        QCOMPARE(diary->scalar("SELECT COUNT(*) FROM addresslist").toInt(), 1);
+    }
+
     void addressTablesIgnoreTheEditorSwitch()
     {
         KVZTableView editorTable;
