@@ -516,6 +516,8 @@ private slots:
         byFirm.sort(firms->fieldIndex("company"));
         KVZTableView view;
         prepare(view, sorted ? static_cast<QAbstractItemModel*>(&byFirm) : firms);
+        // A table for typing new rows, as the firm lists are: Tab past the last cell adds one.
+        view.setDropsUntouchedRows(true);
         for (const char* column : {"id", "category"})
             view.setColumnHidden(QString(column), true);
         connect(&view, &KVZTableView::signalButtonAddClicked, doc, [doc] { doc->appendCompany2(); });
