@@ -1,5 +1,6 @@
 #include "kvztypedkeys.h"
 
+#include "kvzclock.h"
 #include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzopencelleditors.h"
@@ -116,6 +117,14 @@ void send(QWidget* receiver, QEvent& typed)
     sendAsOwn(guard, release);
 }
 
+// A table takes typed keys in the editor of its current cell, once one is open.
+QWidget* openEditorOf(QWidget* field)
+{
+    auto* table = qobject_cast<QAbstractItemView*>(field);
+    QWidget* editor = table ? table->indexWidget(table->currentIndex()) : nullptr;
+    return editor ? editor : field;
+}
+
 // The field if it is still there, shown, in the same place: the cell editor its table has open,
 // else the field; the widget in it that has the focus, else the field itself.
 QWidget* destination(const Held& held)
@@ -134,27 +143,25 @@ QWidget* destination(const Held& held)
             field = held.cell.table->indexWidget(cell);
     }
     // A row the keys were typed for, opened after the box that came with it.
-    if (auto* table = qobject_cast<QAbstractItemView*>(field)) {
-        if (QWidget* editor = table->indexWidget(table->currentIndex()))
-            field = editor;
-    }
+    field = openEditorOf(field);
     if (!field || !field->isVisible() || !field->isEnabled())
         return nullptr;
     return focused && (focused == field || field->isAncestorOf(focused)) ? focused : field;
 }
 
 // Where a key of a burst goes after the one before it went to previous, in the window where the
-// burst began: where that key put the window's focus (a Tab, a Return), else where it went. The
-// window may not have the focus back yet.
+// burst began: where that key put the window's focus (a Tab, a Return), else where it went or the
+// cell editor it opened there. The window may not have the focus back yet.
 QWidget* next(const Held& held, const QPointer<QWidget>& previous, QWidget* window)
 {
     if (held.place != state().place || !window)
         return nullptr;
+    QWidget* last = openEditorOf(previous);
     QWidget* focused = window->focusWidget();
-    const bool focusMoved = focused && focused != previous && !(previous && previous->isAncestorOf(focused));
-    if (focused && (focusMoved || !previous))
+    const bool focusMoved = focused && focused != last && !(last && last->isAncestorOf(focused));
+    if (focused && (focusMoved || !last))
         return focused;
-    return previous && previous->isVisible() && previous->isEnabled() ? previous.data() : nullptr;
+    return last && last->isVisible() && last->isEnabled() ? last : nullptr;
 }
 
 void goOn()
@@ -243,7 +250,9 @@ KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
       lastInputAt(KVZUserTime::lastKey().inputAt),
       // A question right after the answer of another comes up while the user types on.
       cameAfterAnswer(kind == Kind::Question && KVZUserTime::lastKey().answered),
-      burstRuns(KVZUserTime::lastKey().typing || cameAfterAnswer),
+      // Typing on as it comes up, unless the work before it took a pause's time.
+      burstRuns((KVZUserTime::lastKey().typing || cameAfterAnswer) &&
+                KVZClock::steadyMs() - KVZUserTime::lastKey().gotTo < PauseMs),
       clicksByThen(KVZUserTime::clicks()), cameInABurst(burstRuns)
 {
     KVZUserTime::watch();
@@ -323,12 +332,15 @@ bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
         return true;
     // Through a hold, through a box come unasked and through a question come up after the answer
     // typed before, the keys go on as typed: Tab, Home, End and the arrows; Return too through a
-    // hold, which has nothing to answer.
+    // hold, which has nothing to answer. Into a form the typing opened they go as the form takes
+    // them.
     const bool leaving = kvzIsLeavingKey(&key) && !kvzRunsCommand(&key);
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     if (kind == Kind::Hold)
         return leaving || kvzIsCaretKey(&key);
-    return (cameAfterAnswer || kind == Kind::Unasked) && ((leaving && tab) || kvzIsCaretKey(&key));
+    const bool intoAForm = std::any_of(state().holders.begin(), state().holders.end(),
+                                       [this](const Holder* h) { return h->isFormOf(typedInto); });
+    return (cameAfterAnswer || kind == Kind::Unasked) && !intoAForm && ((leaving && tab) || kvzIsCaretKey(&key));
 }
 
 bool KVZTypedKeys::Holder::answers(const QWidget* receiver, const QKeyEvent& key) const

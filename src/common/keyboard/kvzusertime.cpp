@@ -112,7 +112,7 @@ protected:
                 if (type == QEvent::KeyPress)
                     ++clocks().keys;
                 const qint64 at = KVZUserTime::of(*event);
-                clocks().lastKey = {at, kvzTypesOn(key) && !atAButton, false, at};
+                clocks().lastKey = {at, kvzTypesOn(key) && !atAButton, false, at, KVZClock::steadyMs()};
             }
         } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
                    event->spontaneous()) {
@@ -183,6 +183,7 @@ void KVZUserTime::noteClick(const QEvent* click)
 {
     ++clocks().clicks;
     clocks().lastKey.inputAt = click ? of(*click) : KVZClock::steadyMs();
+    clocks().lastKey.gotTo = KVZClock::steadyMs();
     clocks().lastKey.typing = false;
     clocks().lastKey.answered = false;
 }

@@ -449,14 +449,17 @@ private slots:
             const QString typed = way.lead + way.typed;
             QTest::addRow("%s, letters and blanks", way.name)
                 << int(way.through) << QStringList{way.typed} << false << typed << "" << 0;
-            // Tab and Home go on as typed: the new row's next cell, the start of the name.
+            // Tab and Home go on as typed: the new row's next cell, the start of the name; into the
+            // form, as through the form alone, they end the burst.
+            const bool intoAForm = way.through == ThroughNotice;
             QTest::addRow("%s, letters, Tab, letters", way.name)
                 << int(way.through) << QStringList{way.typed, "<Tab>", "Lattung 12 Stk"} << false << typed
-                << (way.through == ThroughNotice ? "" : "Lattung 12 Stk") << 0;
+                << (intoAForm ? "" : "Lattung 12 Stk") << 0;
             QTest::addRow("%s, letters, Return, letters", way.name)
                 << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Home, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << "Alt " + typed << ""
+                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false
+                << (intoAForm ? typed : "Alt " + typed) << ""
                 << 0;
             QTest::addRow("%s, letters, Ctrl+V, letters", way.name)
                 << int(way.through) << QStringList{way.typed, "^V", "Lattung"} << false << typed << "" << 0;
