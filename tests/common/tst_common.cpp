@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QScopeGuard>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -888,6 +889,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
         QCOMPARE(showed, got);
         QCOMPARE(field->text(), QString());
+    }
+
+    // The font chooser's family list searches the letters typed at once as one word, however late
+    // after each other the program gets to them: here later than the toolkit's interval, as on a
+    // machine stopped or busy while the user types.
+    void aListSearchesTheLettersTypedAtOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("a family") << "Liberation Se"
+                                  << "Liberation Serif";
+        QTest::newRow("letters no family begins with") << "Xyz"
+                                                       << "DejaVu Sans";
+    }
+
+    void aListSearchesTheLettersTypedAtOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, family);
+        const auto restore = qScopeGuard([interval = QApplication::keyboardInputInterval()] {
+            QApplication::setKeyboardInputInterval(interval);
+        });
+        QApplication::setKeyboardInputInterval(0);
+        QFontDialog chooser(QFont(QStringLiteral("DejaVu Sans"), 10));
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        KvzTest::Typist user;
+        user.type(typed);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QCOMPARE(chooser.currentFont().family(), family);
     }
 
     // The desktop's save dialog takes no key the program hands it: the keys and the composed

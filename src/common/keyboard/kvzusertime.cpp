@@ -5,6 +5,7 @@
 #include "kvzkeyrules.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QInputEvent>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
+#include <optional>
 
 namespace {
 const char OnScreenSince[] = "kvzOnScreenSince";
@@ -85,6 +88,37 @@ void noteOnScreen(QWindow* window, bool exposed)
         window->setProperty(OnScreenSince, KVZClock::steadyMs());
 }
 
+// A list's search by the letters typed (QAbstractItemView::keyboardSearch) goes on while the keys
+// come within the toolkit's interval by their own times, however late the program gets to them:
+// the interval stands open for such a key and is put back at the next event.
+class ListSearch
+{
+public:
+    void before(QObject* receiver, const QEvent& event)
+    {
+        if (kept) {
+            QApplication::setKeyboardInputInterval(*kept);
+            kept.reset();
+        }
+        auto* list = qobject_cast<QAbstractItemView*>(receiver);
+        if (event.type() != QEvent::KeyPress || !list || !KVZUserTime::hasItsTime(event) ||
+            static_cast<const QKeyEvent&>(event).text().isEmpty())
+            return;
+        const qint64 at = KVZUserTime::of(event);
+        if (list == last && at - lastAt <= QApplication::keyboardInputInterval()) {
+            kept = QApplication::keyboardInputInterval();
+            QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
+        }
+        last = list;
+        lastAt = at;
+    }
+
+private:
+    QPointer<QAbstractItemView> last;
+    qint64 lastAt = 0;
+    std::optional<int> kept;
+};
+
 class Watch : public QObject
 {
 public:
@@ -93,6 +127,7 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        listSearch.before(receiver, *event);
         const QEvent::Type type = event->type();
         if (type == QEvent::Expose && receiver->isWindowType()) {
             auto* window = static_cast<QWindow*>(receiver);
@@ -122,6 +157,9 @@ protected:
             KVZUserTime::learn(time, KVZClock::steadyMs());
         return false;
     }
+
+private:
+    ListSearch listSearch;
 };
 
 // Notes the keys, clicks and pointer moves that another program sent through the X server (the
