@@ -16,7 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
-#include <optional>
+#include <utility>
 
 namespace {
 const char OnScreenSince[] = "kvzOnScreenSince";
@@ -96,10 +96,8 @@ class ListSearch
 public:
     void before(QObject* receiver, const QEvent& event)
     {
-        if (kept) {
-            QApplication::setKeyboardInputInterval(*kept);
-            kept.reset();
-        }
+        if (kept >= 0)
+            QApplication::setKeyboardInputInterval(std::exchange(kept, -1));
         auto* list = qobject_cast<QAbstractItemView*>(receiver);
         if (event.type() != QEvent::KeyPress || !list || !KVZUserTime::hasItsTime(event) ||
             static_cast<const QKeyEvent&>(event).text().isEmpty())
@@ -116,7 +114,7 @@ public:
 private:
     QPointer<QAbstractItemView> last;
     qint64 lastAt = 0;
-    std::optional<int> kept;
+    int kept = -1; // the interval to put back
 };
 
 class Watch : public QObject
