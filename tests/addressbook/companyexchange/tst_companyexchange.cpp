@@ -15,8 +15,12 @@
 #include "kvzoldlayouts.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "kvztypist.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QLineEdit>
+#include <QFileDialog>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QMainWindow>
@@ -171,6 +175,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(choice.otherDiaryButton()));
         KvzTest::pressKey(Qt::Key_Return);
         QCOMPARE(asked, 1);
+    }
+
+    // At the source choice Alt+K and at once the other diary's name: the file dialog the button
+    // opens takes the whole name, its blank too, however late the program gets to the keys.
+    void aNameTypedOnGoesToTheFileDialog_data() { KvzTest::atPaceAndLate(); }
+
+    void aNameTypedOnGoesToTheFileDialog()
+    {
+        QFETCH(bool, late);
+        Diary diary;
+        QPointer<QFileDialog> files;
+        KVZFileDialogHelper::setNextDialogHandler([&files](QFileDialog& dialog) {
+            files = &dialog;
+            return dialog.exec();
+        });
+        KVZDialogs::setNextHandler([](QDialog* choice) { return choice->exec(); });
+        const auto chooseDiary = [](QWidget* parent) {
+            return KVZFileDialogHelper::getOpenFileName(parent, QStringLiteral("Kelvodex-Datei auswählen"),
+                                                        QString(), QStringLiteral("Kelvodex (*.kz2)"), nullptr,
+                                                        {}, KVZFileDialogHelper::FileDialogDBOpen);
+        };
+        QString named;
+        KvzTest::Typist user;
+        user.then([&] {
+                KVZImportSelectDialog choice(diary.doc(), chooseDiary, answering(QString()), nullptr);
+                KVZDialogs::exec(&choice);
+            })
+            .waitFor([] { return qobject_cast<KVZImportSelectDialog*>(QApplication::activeWindow()); });
+        if (late)
+            user.busy(60);
+        user.press(Qt::Key_K, Qt::AltModifier).type(QStringLiteral("Zweit Süd"));
+        if (late)
+            user.getsTo(1200);
+        user.waitFor([&files] { return files && QApplication::activeWindow() == files; }).then([&] {
+            named = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            files->reject();
+        });
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QCOMPARE(named, QStringLiteral("Zweit Süd"));
     }
 
     void otherDiaryChecks_data()
