@@ -3,6 +3,7 @@
 #include "kvzclock.h"
 #include "kvztestsupport.h"
 #include "kvztypedkeys.h"
+#include "kvzusertime.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -169,9 +170,14 @@ Typist& Typist::compose(const QString& text)
                 deliver(window, QEvent::KeyRelease, dead, Qt::NoModifier, QString());
                 return sendKey(Qt::Key(letter.toUpper().unicode()), Qt::NoModifier, QString(letter));
             }
+            // Composed as the window system reads the letter's key, typed now.
+            KVZUserTime::setComposedAt(ulong(KVZClock::steadyMs()));
             QInputMethodEvent composed;
             composed.setCommitString(QString(c));
             QCoreApplication::sendEvent(target, &composed);
+            KVZUserTime::setComposedAt(0);
+            if (busyPace >= 0)
+                KVZClock::setSteadyMs(KVZClock::steadyMs() + busyPace);
             return true;
         };
     }

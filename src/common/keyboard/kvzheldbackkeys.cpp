@@ -3,6 +3,7 @@
 #include "kvzfrontwindow.h"
 #include "kvzinputfilters.h"
 #include "kvztypedkeys.h"
+#include "kvzusertime.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -26,8 +27,12 @@ constexpr auto InLine = QWindowSystemInterfacePrivate::EventType(QWindowSystemIn
 
 struct TextInLine : SystemEvent
 {
-    explicit TextInLine(const QInputMethodEvent& text) : SystemEvent(InLine), text(text) {}
+    explicit TextInLine(const QInputMethodEvent& text)
+        : SystemEvent(InLine), text(text), composedAt(KVZUserTime::composedAt())
+    {
+    }
     QInputMethodEvent text;
+    ulong composedAt; // typed then, whenever the program gets to it
 };
 
 // The text going on now, which stays in line.
@@ -68,8 +73,11 @@ private:
     {
         QInputMethodEvent text(inLine.text);
         const QScopedValueRollback<const QEvent*> going(goingOn, &text);
+        const ulong keyRead = KVZUserTime::composedAt();
+        KVZUserTime::setComposedAt(inLine.composedAt);
         if (QObject* focus = QGuiApplication::focusObject())
             QCoreApplication::sendEvent(focus, &text);
+        KVZUserTime::setComposedAt(keyRead);
     }
 
     static bool forwards(const SystemKey& key)

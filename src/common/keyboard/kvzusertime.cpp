@@ -43,6 +43,7 @@ struct Clocks
     int keys = 0;
     int clicks = 0;
     std::deque<ulong> synthetic;
+    ulong composedAt = 0;
 };
 
 Clocks& clocks()
@@ -77,6 +78,8 @@ bool isInput(QEvent::Type type)
 // The window system's time of the event, 0 for none.
 ulong windowSystemTime(const QEvent& event)
 {
+    if (event.type() == QEvent::InputMethod)
+        return clocks().composedAt;
     return isInput(event.type()) ? static_cast<const QInputEvent&>(event).timestamp() : 0;
 }
 
@@ -161,8 +164,9 @@ private:
 };
 
 // Notes the keys, clicks and pointer moves that another program sent through the X server (the
-// event's type has its highest bit set). The time lies at the same place in each of them.
-class SyntheticInput : public QAbstractNativeEventFilter
+// event's type has its highest bit set), and the time of each key read, which the input method
+// composes its text from as it is read. The time lies at the same place in each of them.
+class NativeInput : public QAbstractNativeEventFilter
 {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
@@ -174,11 +178,14 @@ public:
         constexpr uchar KeyPress = 2;
         constexpr uchar MotionNotify = 6;
         const uchar type = bytes[0] & uchar(~Sent);
-        if ((bytes[0] & Sent) && type >= KeyPress && type <= MotionNotify) {
-            quint32 time = 0;
-            std::memcpy(&time, bytes + 4, sizeof time);
+        if (type < KeyPress || type > MotionNotify)
+            return false;
+        quint32 time = 0;
+        std::memcpy(&time, bytes + 4, sizeof time);
+        if (bytes[0] & Sent)
             KVZUserTime::noteSynthetic(time);
-        }
+        if (type == KeyPress)
+            KVZUserTime::setComposedAt(time);
         return false;
     }
 };
@@ -191,8 +198,8 @@ void KVZUserTime::watch()
         return;
     watching = new Watch(qApp);
     KVZInputFilters::add(watching, KVZInputFilters::Stage::Watch);
-    static SyntheticInput synthetic;
-    qApp->installNativeEventFilter(&synthetic);
+    static NativeInput native;
+    qApp->installNativeEventFilter(&native);
 }
 
 qint64 KVZUserTime::of(const QEvent& event)
@@ -244,6 +251,16 @@ qint64 KVZUserTime::onScreenSince(const QWidget* widget)
     const QWindow* window = widget ? widget->window()->windowHandle() : nullptr;
     const QVariant since = window ? window->property(OnScreenSince) : QVariant();
     return since.isValid() ? since.toLongLong() : NotYet;
+}
+
+ulong KVZUserTime::composedAt()
+{
+    return clocks().composedAt;
+}
+
+void KVZUserTime::setComposedAt(ulong windowSystemTime)
+{
+    clocks().composedAt = windowSystemTime;
 }
 
 void KVZUserTime::noteSynthetic(ulong windowSystemTime)

@@ -24,8 +24,8 @@ public:
     // Watches the user's input and the windows coming on the screen from now on.
     static void watch();
 
-    // The steady time at which the user made the input event: now for one without a time of its
-    // own (the program's, an input method's text).
+    // The steady time at which the user made the input event: an input method's text at the key
+    // it was composed from; now for one without a time of its own (the program's).
     static qint64 of(const QEvent& event);
     // Whether the window system gave the event its time: the program's own keys have none.
     static bool hasItsTime(const QEvent& event);
@@ -55,6 +55,11 @@ public:
 
     // Since when the window of the widget has been on the screen; NotYet while it is not.
     static qint64 onScreenSince(const QWidget* widget);
+
+    // The window-system time of the key that the input method's text sent now was composed
+    // from: the key read last, or the one a text held in line carries; 0 for none.
+    static ulong composedAt();
+    static void setComposedAt(ulong windowSystemTime);
 
     // Input with this window-system time came from another program, not from the user's keyboard
     // or mouse.

@@ -415,24 +415,32 @@ private slots:
     // The keys typed right after the Return that answers the clean-up's question belong to what
     // comes next: the report's fields the focus goes back to, through the clean-up, and through
     // the question to save a changed diary that comes up at once (answered after a pause), also
-    // when the program gets to them late.
+    // when the program gets to them late; a letter composed with a dead key in its place, also
+    // when the program gets to it late at that question, the letter before it typed at once.
     void keysTypedAfterTheAnswerGoOn_data()
     {
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("lateAtTheQuestion");
+        QTest::addColumn<QString>("composed");
         for (const bool changed : {false, true}) {
             for (const bool late : {false, true}) {
                 QTest::addRow("%s%s", changed ? "a changed diary, its second question" : "its question",
                               late ? ", got to late" : "")
-                    << changed << late;
+                    << changed << late << false << QString();
             }
         }
+        QTest::newRow("a changed diary, a composed letter") << true << false << false << QStringLiteral("é");
+        QTest::newRow("a changed diary, a composed letter got to late at its second question")
+            << true << false << true << QStringLiteral("é");
     }
 
     void keysTypedAfterTheAnswerGoOn()
     {
         QFETCH(bool, changed);
         QFETCH(bool, late);
+        QFETCH(bool, lateAtTheQuestion);
+        QFETCH(QString, composed);
         if (changed)
             KVZDocument::setModified(true);
         const auto boxUp = [](const char* text) {
@@ -445,8 +453,13 @@ private slots:
         user.waitFor(boxUp("Verringern der Datenbankgröße"));
         if (late)
             user.busy(60);
-        user.press(Qt::Key_Return).type(QStringLiteral("ab")).press(Qt::Key_Tab).type(QStringLiteral("cd"));
-        if (late)
+        user.press(Qt::Key_Return);
+        if (lateAtTheQuestion)
+            user.waitFor(boxUp("Das Dokument wurde geändert")).type(QStringLiteral("a")).busy(60).type(QStringLiteral("b"));
+        else
+            user.type(QStringLiteral("ab"));
+        user.compose(composed).press(Qt::Key_Tab).type(QStringLiteral("cd"));
+        if (late || lateAtTheQuestion)
             user.getsTo(1200);
         if (changed)
             user.waitFor(boxUp("Das Dokument wurde geändert")).pause().press(Qt::Key_Return);
@@ -459,9 +472,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
 
         QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
-        QCOMPARE(weather()->text(), QStringLiteral("ab"));
+        QCOMPARE(weather()->text(), "ab" + composed);
         QCOMPARE(KVZMessageBox::lastShown().text, cleanedUp(sizeBefore));
-        QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
+        QCOMPARE(savedWeather(), "ab" + composed + "|cd");
     }
 };
 
