@@ -276,7 +276,12 @@ bool KVZTypedKeys::Holder::isFormOf(const QWidget* field) const
 
 bool KVZTypedKeys::Holder::holdsKeysFor(const QWidget* field) const
 {
-    return kind != Kind::Form && !(window && field && field->window() == window);
+    // Not those for its own window, nor for a window opened over it since (a dialog's large table).
+    const QWidget* fieldWindow = field ? field->window() : nullptr;
+    return kind != Kind::Form &&
+           std::none_of(state().holders.begin(), state().holders.end(), [this, fieldWindow](const Holder* h) {
+               return h->burst >= burst && h->window && h->window == fieldWindow;
+           });
 }
 
 void KVZTypedKeys::Holder::showsNotice(QWidget* notice, bool cancels)

@@ -93,7 +93,7 @@ public:
         // from the receiver, false when it goes there (the user's at the window).
         bool take(QWidget* receiver, QEvent* event);
         // Whether the keys held for the field wait for its end: all but a form's, unless it is
-        // the field's own window (a dialog with a box in front of it).
+        // the field's own window (a dialog with a box in front of it) or one opened over it since.
         bool holdsKeysFor(const QWidget* field) const;
         // Whether the field is in the form the typing opened.
         bool isFormOf(const QWidget* field) const;

@@ -20,6 +20,7 @@
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
+#include "kvztableviewdialog.h"
 #include "kvztestsupport.h"
 #include "kvztypedkeys.h"
 #include "kvztypist.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTextEdit>
 #include <QToolButton>
@@ -667,18 +669,21 @@ private slots:
     // types the row on at once, cell by cell. However late the program shows the notice or gets
     // to the keys, the keys typed sooner after it showed than anyone can react are the row's, and
     // go on cell by cell once the user has answered the notice. A key typed half a second after
-    // it showed, when it came a pause after the click, is its answer.
+    // it showed, when it came a pause after the click, is its answer. In the table's large window
+    // over the dialog, the first letter typed at the empty table starts the row and the notice.
     void aNewFirmRowTypedThroughTheNotice_data()
     {
         QTest::addColumn<int>("clickToNoticeMs"); // the program blocked from the click to the notice
         QTest::addColumn<int>("lateMs");          // how long after the burst the program gets to it
         QTest::addColumn<int>("answerAfterMs");   // an answer so long after the notice shows; 0: none
-        QTest::newRow("at pace") << 0 << 0 << 0;
-        QTest::newRow("got to late") << 0 << 1200 << 0;
-        QTest::newRow("the notice shown 1.2 s after the click") << 1200 << 0 << 0;
-        QTest::newRow("the notice shown 1.2 s after the click, got to late") << 1200 << 1200 << 0;
+        QTest::addColumn<bool>("largeWindow");    // typed at the empty table of its large window
+        QTest::newRow("at pace") << 0 << 0 << 0 << false;
+        QTest::newRow("got to late") << 0 << 1200 << 0 << false;
+        QTest::newRow("the notice shown 1.2 s after the click") << 1200 << 0 << 0 << false;
+        QTest::newRow("the notice shown 1.2 s after the click, got to late") << 1200 << 1200 << 0 << false;
         QTest::newRow("the notice shown 1.2 s after the click, answered half a second after it shows")
-            << 1200 << 0 << 500;
+            << 1200 << 0 << 500 << false;
+        QTest::newRow("typed at the empty table of its large window") << 0 << 0 << 0 << true;
     }
 
     void aNewFirmRowTypedThroughTheNotice()
@@ -686,19 +691,28 @@ private slots:
         QFETCH(int, clickToNoticeMs);
         QFETCH(int, lateMs);
         QFETCH(int, answerAfterMs);
+        QFETCH(bool, largeWindow);
         KVZCompanyTableView* firms = w->projectDataDialog->ui.tableViewCompanies2;
         // The program busy between the click on "+" and its notice, the clock running.
         const QMetaObject::Connection busy =
             connect(firms->addButton(), &QAbstractButton::pressed, firms, [clickToNoticeMs] {
                 KVZClock::setSteadyMs(KVZClock::steadyMs() + clickToNoticeMs);
             });
+        QPointer<QDialog> large;
         KVZDialogs::setNextHandler([](QDialog* projectData) { return projectData->exec(); });
+        KVZDialogs::setNextHandler([&large](QDialog* dialog) {
+            large = dialog;
+            return dialog->exec();
+        });
         KvzTest::showNextBox();
         KvzTest::Typist user;
         user.then([this] { w->ui.actionSettingsCompanyList->trigger(); })
-            .waitFor([this] { return QApplication::activeWindow() == w->projectDataDialog; })
-            .click([firms] { return firms->addButton(); })
-            .waitFor(boxUp);
+            .waitFor([this] { return QApplication::activeWindow() == w->projectDataDialog; });
+        if (largeWindow)
+            user.click([firms] { return firms->bigviewButton(); })
+                .waitFor([&large] { return large && QApplication::activeWindow() == large; });
+        else
+            user.click([firms] { return firms->addButton(); }).waitFor(boxUp);
         if (answerAfterMs) {
             // Return answers it by its button, whatever its text with links.
             user.then([answerAfterMs] { KVZClock::setSteadyMs(KVZClock::steadyMs() + answerAfterMs); })
@@ -716,8 +730,11 @@ private slots:
             user.waitFor(boxUp).pause().press(Qt::Key_Return);
         // Tab from the last cell typed into writes it.
         user.waitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && !boxUp(); })
-            .press(Qt::Key_Tab)
-            .then([this] { w->projectDataDialog->ui.pushButtonOk->click(); });
+            .press(Qt::Key_Tab);
+        if (largeWindow)
+            user.then([&large] { qobject_cast<KVZTableViewDialog*>(large.data())->closeButton()->click(); })
+                .waitFor([this] { return QApplication::activeWindow() == w->projectDataDialog; });
+        user.then([this] { w->projectDataDialog->ui.pushButtonOk->click(); });
         user.start();
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
         disconnect(busy);
