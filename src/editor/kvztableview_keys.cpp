@@ -255,11 +255,11 @@ void KVZTableView::leaveByTab(bool forward)
 void KVZTableView::leaveTable(bool forward)
 {
     setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // The table's own buttons lie in the focus chain too.
-    for (int step = 0;
-         step < 100 && (QApplication::focusWidget() == this || isAncestorOf(QApplication::focusWidget()));
-         ++step) {
-        if (!QWidget::focusNextPrevChild(forward))
+    // The table's own buttons lie in the focus chain too. The window's focus moves also while
+    // the window is not active (keys held through a box going on before it is active again).
+    for (int step = 0; step < 100; ++step) {
+        const QWidget* focused = window()->focusWidget();
+        if ((focused != this && !isAncestorOf(focused)) || !QWidget::focusNextPrevChild(forward))
             break;
     }
 }

@@ -590,6 +590,44 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("Baustelle"));
     }
 
+    // Tab from the editor of the last cell leaves the table and its buttons for the field after
+    // it, also in a window not active (the keys held through a box going on before the focus is
+    // back).
+    void tabFromTheLastCellLeavesTheTable_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("its window active") << true;
+        QTest::newRow("its window not active") << false;
+    }
+
+    void tabFromTheLastCellLeavesTheTable()
+    {
+        QFETCH(bool, active);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* view = new KVZTableView;
+        auto* after = new QLineEdit;
+        layout->addWidget(view);
+        layout->addWidget(after);
+        QStandardItemModel rows(1, 1);
+        view->setModel(&rows);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget box;
+        if (!active) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+        }
+        view->setCurrentIndex(rows.index(0, 0));
+        view->edit(rows.index(0, 0));
+        QWidget* editor = view->indexWidget(rows.index(0, 0));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), after);
+    }
+
     // What a computed cell's value comes from (the time recording of a workforce row's
     // persons and hours, a deficiency's photos) opens on a click, a double click (once),
     // Return or Space. A cell of the row that takes typing opens nothing.
