@@ -109,6 +109,9 @@ void sendAsOwn(QWidget* receiver, QEvent& event)
 
 void send(QWidget* receiver, QEvent& typed)
 {
+    // An open pop-up (the field's list of learned texts) takes a key first, as the toolkit gives it.
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && typed.type() == QEvent::KeyPress)
+        receiver = popup->focusWidget() ? popup->focusWidget() : popup;
     const QPointer<QWidget> guard(receiver);
     sendAsOwn(receiver, typed);
     if (typed.type() != QEvent::KeyPress || !guard)

@@ -54,6 +54,7 @@ enum Through
     ThroughNotice,       // the personal-data notice, come up as a company is typed into its cell
     ThroughPrefill,      // whether to fill a new address list, come up with its row, its name typed on
     ThroughPrefillTyped, // the same, the list's first letter typed into the empty table starting it
+    ThroughPrefillLearned, // the same, a name learned before, its list open as it is typed
     ThroughNewFirm,      // the personal-data notice, come up with a new row of the firm list
     ThroughRefusal,      // the warning about a time refused, come up at the Tab after it
     ThroughHold,         // the notice of short work holding the input
@@ -473,6 +474,10 @@ private slots:
                 << int(way.through) << QStringList{way.typed} << true
                 << (way.through == ThroughPrefill ? QStringLiteral("Neue Adressliste") : way.lead) << "" << 0;
         }
+        // A name learned before: its list is open as it is typed, and takes the Tab first.
+        QTest::newRow("the question with a new address list, a learned name, Tab, letters")
+            << int(ThroughPrefillLearned) << QStringList{"Bauherr Liste", "<Tab>", "Lattung 12 Stk"} << false
+            << "Bauherr Liste" << "Lattung 12 Stk" << 0;
         // Nothing goes on through the warning about a value refused: the field keeps the value
         // for its correction, and no key of the burst answers the warning.
         for (const int late : {0, 1200}) {
@@ -515,7 +520,8 @@ private slots:
         QFETCH(int, lateMs);
         const bool holds = through == ThroughHold || through == ThroughHoldAtAList;
         const bool inText = burst.contains(QStringLiteral("<Return>")) && through == ThroughHold;
-        const bool prefills = through == ThroughPrefill || through == ThroughPrefillTyped;
+        const bool prefills =
+            through == ThroughPrefill || through == ThroughPrefillTyped || through == ThroughPrefillLearned;
         QWidget* typedInto = inText ? static_cast<QWidget*>(editor()->ui.entrydataProgress->editor())
                                     : editor()->ui.entrydataEnvTemperature;
         KVZCompanyTableView* firms = w->projectDataDialog->ui.tableViewCompanies2;
@@ -534,6 +540,16 @@ private slots:
         case ThroughNotice:
             typeANewFirm(user, QStringLiteral("D"));
             break;
+        case ThroughPrefillLearned: {
+            QSettings settings;
+            settings.beginGroup(QStringLiteral("completer_42/Adressliste/Adressenliste"));
+            settings.beginWriteArray(QStringLiteral("values"), 1);
+            settings.setArrayIndex(0);
+            settings.setValue(QStringLiteral("centry"), QStringLiteral("Bauherr Liste"));
+            settings.endArray();
+            addAnAddressList(user);
+            break;
+        }
         case ThroughPrefill:
             addAnAddressList(user);
             break;
@@ -601,6 +617,7 @@ private slots:
             break;
         case ThroughPrefill:
         case ThroughPrefillTyped:
+        case ThroughPrefillLearned:
         case ThroughNewFirm:
             // The new row's first cell, open with what was typed for it.
             user.waitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && !boxUp(); })
@@ -653,6 +670,7 @@ private slots:
             break;
         case ThroughPrefill:
         case ThroughPrefillTyped:
+        case ThroughPrefillLearned:
             QCOMPARE(doc()->modelAddresslist()->data(0, QStringLiteral("name"), Qt::EditRole).toString(), field);
             break;
         case ThroughNewFirm:
