@@ -93,9 +93,7 @@ QScriptValue KVZScriptSqlTableModel::dataById(int id, const QString& field)
 
 bool KVZScriptSqlTableModel::submitAll()
 {
-    const bool changes = model->isDirty();
-    const bool ok = model->submitAll();
-    return ok;
+    return model->submitAll();
 }
 
 bool KVZScriptSqlTableModel::revertAll()

@@ -75,7 +75,6 @@ void KVZCompleterLineEdit::enableCompleter(bool on)
 
 void KVZCompleterLineEdit::insertCompletion(const QString& entry)
 {
-    const bool changes = entry != text();
     setText(entry);
 }
 

@@ -119,7 +119,6 @@ void KVZCompleterTextEdit::insertCompletion(const QString& entry)
     const int position = cursor.position();
     cursor.setPosition(cursor.block().position());
     cursor.setPosition(position, QTextCursor::KeepAnchor);
-    const bool changes = cursor.selectedText() != entry;
     cursor.insertText(entry);
     setTextCursor(cursor);
 }
