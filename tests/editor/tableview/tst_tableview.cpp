@@ -75,6 +75,31 @@ QVariantList rowValues(const QAbstractItemModel* model, int row)
         values << model->index(row, column).data(Qt::EditRole);
     return values;
 }
+// A window with a table on the model and a field before or after it in the Tab chain.
+struct TableAndField
+{
+    QWidget window;
+    QLineEdit* field;
+    KVZTableView* view;
+
+    TableAndField(QAbstractItemModel* model, bool fieldFirst)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        if (fieldFirst)
+            layout->addWidget(field = new QLineEdit);
+        layout->addWidget(view = new KVZTableView);
+        if (!fieldFirst)
+            layout->addWidget(field = new QLineEdit);
+        view->setModel(model);
+    }
+
+    bool shown()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
 } // namespace
 
 class TestTableView : public QObject
@@ -569,17 +594,11 @@ private slots:
     // where the keys typed next go.
     void anAddThatMakesNoRowGivesTheFocusBack()
     {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* field = new QLineEdit;
-        auto* view = new KVZTableView;
-        layout->addWidget(field);
-        layout->addWidget(view);
         QStandardItemModel rows(0, 2);
-        view->setModel(&rows);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TableAndField form(&rows, true);
+        QVERIFY(form.shown());
+        QLineEdit* field = form.field;
+        KVZTableView* view = form.view;
         QTest::mouseClick(field, Qt::LeftButton);
         KvzTest::typeKeys(QStringLiteral("Bau"));
 
@@ -603,17 +622,10 @@ private slots:
     void tabFromTheLastCellLeavesTheTable()
     {
         QFETCH(bool, active);
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* view = new KVZTableView;
-        auto* after = new QLineEdit;
-        layout->addWidget(view);
-        layout->addWidget(after);
         QStandardItemModel rows(1, 1);
-        view->setModel(&rows);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TableAndField form(&rows, false);
+        QVERIFY(form.shown());
+        KVZTableView* view = form.view;
         QWidget box;
         if (!active) {
             box.show();
@@ -625,7 +637,7 @@ private slots:
         QWidget* editor = view->indexWidget(rows.index(0, 0));
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Tab);
-        QCOMPARE(window.focusWidget(), after);
+        QCOMPARE(form.window.focusWidget(), form.field);
     }
 
     // What a computed cell's value comes from (the time recording of a workforce row's
@@ -821,18 +833,12 @@ private slots:
         KvzTest::DiaryFixture diary;
         diary.buildDiary(0, 1);
         KVZSqlTableModel* model = diary.doc()->modelEntryWorkforce(1);
-        QWidget window;
-        auto* view = new KVZTableView(&window);
-        auto* field = new QLineEdit(&window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(view);
-        layout->addWidget(field);
-        view->setModel(model);
+        TableAndField form(model, false);
+        KVZTableView* view = form.view;
+        QLineEdit* field = form.field;
         view->disable_editors(true);
-        window.resize(600, 400);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        form.window.resize(600, 400);
+        QVERIFY(form.shown());
         const QModelIndex cell = model->index(0, QStringLiteral("man_hours"));
         view->setCurrentIndex(cell);
         view->setFocus();
@@ -859,8 +865,8 @@ private slots:
         QVERIFY(!note->isVisible());
         menu.close();
         other.close();
-        window.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        form.window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &form.window);
         view->setFocus();
         QCOMPARE(QApplication::focusWidget(), view);
         QCOMPARE(view->currentIndex(), cell);
