@@ -372,8 +372,7 @@ void KVZTableView::editFirstCell(int row, QKeyEvent* typed)
             edit(cell, typed ? AnyKeyPressed : AllEditTriggers, typed);
         } else if (QWidget* editor = typed ? indexWidget(cell) : nullptr) {
             // Moving onto the cell opened it (the CurrentChanged trigger), without the key.
-            QKeyEvent key(*typed);
-            QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &key);
+            typeInto(editor, *typed);
         }
         if (state() == EditingState)
             return;

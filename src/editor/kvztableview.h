@@ -282,6 +282,8 @@ private:
     // A click on the chosen cell opens it after the double-click time: a key typed meanwhile
     // opens it at once and goes into it, at the place clicked; true when it did.
     bool typeIntoClickedCell(QKeyEvent* event);
+    // The key as typed, into a cell editor: its field where it has one.
+    static void typeInto(QWidget* editor, const QKeyEvent& key);
     // A key on a cell whose value the row's times give opens no editor, with a note on how
     // to open it; false where the key may open the cell.
     bool refuseComputedFromTimes(const QModelIndex& cell, EditTrigger trigger);

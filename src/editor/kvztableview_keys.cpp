@@ -334,10 +334,8 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         edit(cell, EditKeyPressed, event)) {
         // A picker opens with its list; the key would close it again.
         QWidget* editor = indexWidget(cell);
-        if (editor && !KVZComboListKeys::listIsOpen(editor)) {
-            QKeyEvent key(*event);
-            QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &key);
-        }
+        if (editor && !KVZComboListKeys::listIsOpen(editor))
+            typeInto(editor, *event);
         event->accept();
         return;
     }
@@ -409,8 +407,13 @@ bool KVZTableView::typeIntoClickedCell(QKeyEvent* event)
         clickedAt = at;
         placeCursorAtClick(editor);
     }
-    QKeyEvent typed(*event);
-    QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &typed);
+    typeInto(editor, *event);
     event->accept();
     return true;
+}
+
+void KVZTableView::typeInto(QWidget* editor, const QKeyEvent& key)
+{
+    QKeyEvent typed(key);
+    QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &typed);
 }
