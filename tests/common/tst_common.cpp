@@ -106,6 +106,7 @@ enum BoxKeysTyped
 {
     ThroughItsComingUp,
     ThroughItsComingUpLate, // the program busy meanwhile
+    AfterLongWork,          // the check that brings it takes longer than a pause, the typing goes on
     AtOnceAfterAClick,      // the user not typing as it came up
     AfterAPause,
     ComingAtAPause // come up when the user paused, typed at half a second after it showed
@@ -483,6 +484,7 @@ private slots:
             BoxKeysTyped when;
         } whens[] = {{"on through its coming up", ThroughItsComingUp},
                      {"on through its coming up, got to late", ThroughItsComingUpLate},
+                     {"on through the long check that brings it", AfterLongWork},
                      {"at once after a click opened it", AtOnceAfterAClick},
                      {"at the box seen", AfterAPause},
                      {"half a second after it came at a pause", ComingAtAPause}};
@@ -492,7 +494,7 @@ private slots:
             for (const auto& when : whens) {
                 for (const auto& key : keys) {
                     const bool typedOn = when.when == ThroughItsComingUp || when.when == ThroughItsComingUpLate ||
-                                         (unasked && when.when == AtOnceAfterAClick);
+                                         when.when == AfterLongWork || (unasked && when.when == AtOnceAfterAClick);
                     QTest::addRow("%s, %s, %s", unasked ? "unasked" : "asked", key.name, when.name)
                         << unasked << int(when.when) << key.key << answers[turn++ % 3]
                         << (typedOn ? key.typedOn : QStringLiteral("Ab"));
@@ -531,9 +533,12 @@ private slots:
         if (when == AtOnceAfterAClick) {
             connect(check, &QPushButton::clicked, edit, ask);
         } else if (when != ComingAtAPause) {
-            connect(edit, &QLineEdit::textEdited, edit, [&answered, ask](const QString& text) {
-                if (text == QLatin1String("Ab") && answered == -2)
-                    ask();
+            connect(edit, &QLineEdit::textEdited, edit, [&answered, ask, when](const QString& text) {
+                if (text != QLatin1String("Ab") || answered != -2)
+                    return;
+                if (when == AfterLongWork)
+                    KVZClock::setSteadyMs(KVZClock::steadyMs() + 2 * KVZTypedKeys::PauseMs);
+                ask();
             });
         }
         KvzTest::showNextBox();
@@ -552,6 +557,9 @@ private slots:
             else
                 user.type("Ab").waitFor(boxUp).busy(60).key(key).getsTo(2 * KVZTypedKeys::PauseMs);
             break;
+        case AfterLongWork:
+            user.busy(60).type("Ab").key(key).getsTo(0);
+            break;
         case AtOnceAfterAClick:
             user.type("Ab").pause().then([check] { QTest::mouseClick(check, Qt::LeftButton); });
             user.waitFor(boxUp).key(key);
@@ -567,8 +575,8 @@ private slots:
         }
         user.waitFor(boxUp);
         // No key typed on through a box answers it.
-        const bool typedOn =
-            when == ThroughItsComingUp || when == ThroughItsComingUpLate || (unasked && when == AtOnceAfterAClick);
+        const bool typedOn = when == ThroughItsComingUp || when == ThroughItsComingUpLate || when == AfterLongWork ||
+                             (unasked && when == AtOnceAfterAClick);
         // One that came unasked leaves the keyboard where the user types until the pause (got to
         // late, the pause has been).
         const auto boxActive = [] {
@@ -943,7 +951,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, named);
         QTemporaryDir folder;
-        KvzTest::userPauses();
+        // The command that opens it, a click on the menu.
+        KVZUserTime::noteClick();
         QString got;
         KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
             // As the desktop's dialog runs it: without a name field of its own.

@@ -1,6 +1,5 @@
 #include "kvztypedkeys.h"
 
-#include "kvzclock.h"
 #include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzopencelleditors.h"
@@ -253,9 +252,7 @@ KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
       lastInputAt(KVZUserTime::lastKey().inputAt),
       // A question right after the answer of another comes up while the user types on.
       cameAfterAnswer(kind == Kind::Question && KVZUserTime::lastKey().answered),
-      // Typing on as it comes up, unless the work before it took a pause's time.
-      burstRuns((KVZUserTime::lastKey().typing || cameAfterAnswer) &&
-                KVZClock::steadyMs() - KVZUserTime::lastKey().gotTo < PauseMs),
+      burstRuns(KVZUserTime::lastKey().typing || cameAfterAnswer),
       clicksByThen(KVZUserTime::clicks()), cameInABurst(burstRuns)
 {
     KVZUserTime::watch();

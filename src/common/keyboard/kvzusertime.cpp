@@ -148,7 +148,7 @@ protected:
                 if (type == QEvent::KeyPress)
                     ++clocks().keys;
                 const qint64 at = KVZUserTime::of(*event);
-                clocks().lastKey = {at, kvzTypesOn(key) && !atAButton, false, at, KVZClock::steadyMs()};
+                clocks().lastKey = {at, kvzTypesOn(key) && !atAButton, false, at};
             }
         } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
                    event->spontaneous()) {
@@ -226,7 +226,6 @@ void KVZUserTime::noteClick(const QEvent* click)
 {
     ++clocks().clicks;
     clocks().lastKey.inputAt = click ? of(*click) : KVZClock::steadyMs();
-    clocks().lastKey.gotTo = KVZClock::steadyMs();
     clocks().lastKey.typing = false;
     clocks().lastKey.answered = false;
 }

@@ -33,14 +33,13 @@ public:
     // The user's last key press with its time that the program has got to, modifier keys aside:
     // when, whether it went on typing (kvzTypesOn) rather than ran a command or answered a
     // button, and whether it answered a window in front that has gone. A click since ends the
-    // typing. When the user made it, or a click since; when the program got to that.
+    // typing. When the user made it, or a click since.
     struct Key
     {
         qint64 at = Never;
         bool typing = false;
         bool answered = false;
         qint64 inputAt = Never;
-        qint64 gotTo = Never;
     };
     static Key lastKey();
     // How many key presses with their time the program has got to, modifier keys aside.
