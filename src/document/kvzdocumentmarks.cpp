@@ -6,6 +6,7 @@
 #include "kvzsqlitehandle.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <cstring>
 #include <sqlite3.h>
@@ -78,6 +79,23 @@ KVZDocumentMarks::Unmarked::Unmarked()
 KVZDocumentMarks::Unmarked::~Unmarked()
 {
     --unmarkedDepth;
+}
+
+KVZDocumentMarks::Savepoint::Savepoint(const QString& name) : name(name), pendingBefore(pending)
+{
+    QSqlQuery(*KVZDocument::database()).exec(QStringLiteral("SAVEPOINT ") + name);
+}
+
+void KVZDocumentMarks::Savepoint::release()
+{
+    QSqlQuery(*KVZDocument::database()).exec(QStringLiteral("RELEASE ") + name);
+}
+
+void KVZDocumentMarks::Savepoint::rollBack()
+{
+    QSqlQuery(*KVZDocument::database()).exec(QStringLiteral("ROLLBACK TO ") + name);
+    pending = pendingBefore;
+    release();
 }
 
 void KVZDocumentMarks::lend()

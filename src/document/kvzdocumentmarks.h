@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QSqlDatabase;
@@ -26,6 +27,22 @@ public:
         ~Unmarked();
         Unmarked(const Unmarked&) = delete;
         Unmarked& operator=(const Unmarked&) = delete;
+    };
+
+    // A savepoint of the diary's connection inside its transaction: rolled back, it takes the
+    // changes it pended back with it, so that the commit after marks only what stayed.
+    class Savepoint
+    {
+    public:
+        explicit Savepoint(const QString& name);
+        Savepoint(const Savepoint&) = delete;
+        Savepoint& operator=(const Savepoint&) = delete;
+        void release();
+        void rollBack();
+
+    private:
+        QString name;
+        bool pendingBefore;
     };
 
     static void lend();

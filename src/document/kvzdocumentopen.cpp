@@ -561,7 +561,9 @@ bool KVZDocumentOpen::completeOpen(const QString& path, OpenState& state)
         return failOpen(path, state);
     // Setting up the models rewrites every report row; one commit instead of one per row.
     doc.beginTransaction();
-    migrateAfterModels(path, state.workingCopy, documentsImported);
+    // A crash remnant holds the last edits, imported documents a state the file lacks: both
+    // open marked, so that quitting asks before they are lost.
+    migrateAfterModels(path, state.workingCopy, documentsImported || state.keptRemnant);
     doc.endTransaction();
     bool ended = outOfTime(path, state);
     if (!ended) {

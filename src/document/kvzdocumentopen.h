@@ -43,7 +43,7 @@ private:
     void dropModels();
     void rollbackDocumentsDb(const QString& path);
     bool importExternalDocuments(const QString& path, bool& documentsImported);
-    void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
+    void migrateAfterModels(const QString& path, const QString& workingCopy, bool notInFile);
     void snapshotLockedReports(int reportCount);
     void renumberPhotos();
     void alignDeficiencyPhotoCompanies();

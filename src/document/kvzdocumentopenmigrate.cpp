@@ -44,8 +44,7 @@ QHash<QString, QVariant> deficiencyRow(int reportId, const QString& description,
 }
 } // namespace
 
-void KVZDocumentOpen::migrateAfterModels(const QString& path, const QString& workingCopy,
-                                         bool documentsImported)
+void KVZDocumentOpen::migrateAfterModels(const QString& path, const QString& workingCopy, bool notInFile)
 {
     doc.initModels();
     doc.state_valid = true;
@@ -56,7 +55,7 @@ void KVZDocumentOpen::migrateAfterModels(const QString& path, const QString& wor
     doc.imageTempFolder = doc.findFreeTempFile(QString(), KVZDocument::TempKind::Folder);
 
     doc.getFileVersion();
-    doc.setModified(documentsImported);
+    doc.setModified(notInFile);
     doc.documentsDbModified = false;
 
     // The oldest files kept no company snapshot for their locked reports.

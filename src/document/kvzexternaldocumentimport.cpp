@@ -56,8 +56,6 @@ bool KVZExternalDocumentImport::run()
         showMissing();
         writeMarker();
     }
-    if (imported)
-        KVZDocument::setModified(true);
     return true;
 }
 

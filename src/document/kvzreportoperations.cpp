@@ -2,11 +2,11 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmarks.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include <QSet>
-#include <QSqlQuery>
 
 namespace {
 const QString IdColumn = QStringLiteral("id");
@@ -133,18 +133,18 @@ bool KVZReportOperations::lock(int row, bool lock)
     KVZSqlTableModel* reports = doc.modelEntryAll();
     const int entryId = reports->data(row, IdColumn, Qt::EditRole).toInt();
     doc.beginTransaction();
-    // A savepoint, so that a refused report leaves no company snapshot behind.
-    QSqlQuery savepoint(*KVZDocument::database());
-    savepoint.exec(QStringLiteral("SAVEPOINT lock_report"));
+    // A savepoint, so that a refused report leaves no company snapshot behind, nor its mark.
+    const bool snapshotMarked = doc.companySnapshotModified;
+    KVZDocumentMarks::Savepoint savepoint(QStringLiteral("lock_report"));
     reports->setData(row, QStringLiteral("locked"), lock ? 1 : 0, Qt::EditRole);
     doc.entrySetNumberText(row);
     snapshotCompanies(row);
     const bool ok = reports->submitAll();
     if (ok) {
-        savepoint.exec(QStringLiteral("RELEASE lock_report"));
+        savepoint.release();
     } else {
-        savepoint.exec(QStringLiteral("ROLLBACK TO lock_report"));
-        savepoint.exec(QStringLiteral("RELEASE lock_report"));
+        savepoint.rollBack();
+        doc.companySnapshotModified = snapshotMarked;
         reports->revertAll();
         for (KVZSqlTableModel* companies : {doc.m_modelCompany1, doc.m_modelCompany2}) {
             companies->revertAll();
@@ -227,8 +227,7 @@ bool KVZReportOperations::removeReport(int row)
     const int audioId = reports->data(row, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
     doc.beginTransaction();
     // A savepoint, so that a failure takes back the whole removal also inside an outer transaction.
-    QSqlQuery savepoint(*KVZDocument::database());
-    savepoint.exec(QStringLiteral("SAVEPOINT remove_report"));
+    KVZDocumentMarks::Savepoint savepoint(QStringLiteral("remove_report"));
     bool ok = removeSections(entryId) && removePhotos(entryId);
     if (ok) {
         if (audioId > 0)
@@ -237,11 +236,10 @@ bool KVZReportOperations::removeReport(int row)
         ok = reports->submitAll();
     }
     if (ok) {
-        savepoint.exec(QStringLiteral("RELEASE remove_report"));
+        savepoint.release();
         doc.removeRecordsOnDocumentsDb4Entry(&doc, entryId);
     } else {
-        savepoint.exec(QStringLiteral("ROLLBACK TO remove_report"));
-        savepoint.exec(QStringLiteral("RELEASE remove_report"));
+        savepoint.rollBack();
         reports->revertAll();
         for (Section section : removedSections(false) + removedSections(true)) {
             KVZSqlTableModel* model = doc.modelEntrySection(section, entryId);

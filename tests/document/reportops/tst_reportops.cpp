@@ -332,6 +332,46 @@ private slots:
         QVERIFY(rowOf(doc, report) >= 0);
     }
 
+    void refusedCommandLeavesTheMarks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("rowBefore"); // a row written in the same transaction before it
+        QTest::newRow("lock") << "lock" << false;
+        QTest::newRow("removal") << "removal" << false;
+        QTest::newRow("lock after a row written") << "lock" << true;
+        QTest::newRow("removal after a row written") << "removal" << true;
+    }
+
+    // A lock or a removal the file refuses changed nothing: the rows it wrote before the refusal
+    // go with the savepoint, and the diary's marks are as they were; a row written before it in
+    // the same transaction still marks.
+    void refusedCommandLeavesTheMarks()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, rowBefore);
+        KvzTest::DiaryFixture diary;
+        KVZDocument* doc = diary.doc();
+        const int report = diary.addReport();
+        addRow(doc, KVZDocument::SectionWorkforce, report, {{"company_id", addFirm(doc, "Muster GmbH")}});
+        QVERIFY(QSqlQuery(*KVZDocument::database())
+                    .exec(QString("CREATE TRIGGER refuse BEFORE %1 ON entry BEGIN SELECT RAISE(ABORT, 'nein'); END")
+                              .arg(command == "lock" ? "UPDATE OF locked" : "DELETE")));
+        doc->resetMasterDataModifiedFlags();
+        KVZDocument::setModified(false);
+
+        doc->beginTransaction();
+        if (rowBefore)
+            addRow(doc, KVZDocument::SectionConcern, report);
+        if (command == "lock")
+            QVERIFY(!doc->lockEntry(rowOf(doc, report), true));
+        else
+            QVERIFY(!doc->removeEntryAll(rowOf(doc, report)));
+        doc->endTransaction();
+        QCOMPARE(doc->transactionLevel(), 0);
+        QCOMPARE(KVZDocument::isModified(), rowBefore);
+        QVERIFY(!doc->companySnapshotModified);
+    }
+
     void removalMarksAttachedDocuments()
     {
         KvzTest::SideDbFixture fx;

@@ -249,7 +249,7 @@ private slots:
         QTest::newRow("damaged, no lock-info") << "garbage" << QStringList() << false << false;
     }
 
-    // A remnant kept opens with its last state; a discarded one is replaced by a fresh copy.
+    // A remnant kept opens with its last state, marked; a discarded one is replaced by a fresh copy.
     void leftoverWorkingCopy()
     {
         QFETCH(QString, workingKind);
@@ -272,6 +272,8 @@ private slots:
         QVERIFY(query.exec("SELECT count(*) FROM meta WHERE key = 'crash'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), kept ? 1 : 0);
+        // The kept state is not the file's: it opens marked, so that it is asked about.
+        QCOMPARE(KVZDocument::isModified(), kept);
         QCOMPARE(KvzTest::shownTitles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         QCOMPARE(lines(lockInfo()).value(0), QString("bauleiter"));
     }
