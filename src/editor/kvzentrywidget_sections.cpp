@@ -156,7 +156,7 @@ void KVZEntryWidget::on_pbSynch_clicked()
         return;
     const KVZCommandLock lock;
     const QString title = tr("Automatische Synchronisation");
-    if (doc_modified &&
+    if (KVZDocument::isModified() &&
         KVZMessageBox::question(this, title,
                                 tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren "
                                    "fortsetzen?"),

@@ -9,6 +9,7 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSettings>
 #include <QSqlQuery>
@@ -258,27 +259,38 @@ private slots:
                  QStringLiteral("Initialisierung des Audioplayers fehlgeschlagen."));
     }
 
+    // The button saves after the import: it asks first whenever the diary holds something
+    // unsaved, an edit written into the working copy or one only typed into the field.
     void syncImportsSavesAndKeepsTheTypedEdit_data()
     {
         QTest::addColumn<int>("exchangeFiles");
-        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("edit"); // none, written or typed (into the field, not written)
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("saves");
-        QTest::newRow("nothing pending") << 0 << false << int(QMessageBox::NoButton) << 1;
-        QTest::newRow("one file, edit typed") << 1 << true << int(QMessageBox::Yes) << 1;
-        QTest::newRow("modified, answered no") << 1 << true << int(QMessageBox::No) << 0;
+        QTest::newRow("nothing pending") << 0 << "none" << int(QMessageBox::NoButton) << 1;
+        QTest::newRow("one file, edit written") << 1 << "written" << int(QMessageBox::Yes) << 1;
+        QTest::newRow("written, answered no") << 1 << "written" << int(QMessageBox::No) << 0;
+        QTest::newRow("one file, edit typed") << 1 << "typed" << int(QMessageBox::Yes) << 1;
+        QTest::newRow("typed, answered no") << 1 << "typed" << int(QMessageBox::No) << 0;
     }
 
     void syncImportsSavesAndKeepsTheTypedEdit()
     {
         QFETCH(int, exchangeFiles);
-        QFETCH(bool, modified);
+        QFETCH(QString, edit);
         QFETCH(int, answer);
         QFETCH(int, saves);
         const int id = ids.at(1);
-        if (modified) {
+        if (edit == "written") {
             all()->setData(editor->currentRow(), QStringLiteral("env_weather3"), QStringLiteral("Böen"));
             KVZDocument::setModified(true);
+        } else if (edit == "typed") {
+            QLineEdit* weather = editor->ui.entrydataEnvWeather3;
+            showWith(weather);
+            QTest::mouseClick(weather, Qt::LeftButton);
+            KvzTest::typeKeys(QStringLiteral("Böen"));
+            QCOMPARE(weather->text(), QStringLiteral("Böen"));
+            QVERIFY(!doc_modified);
         }
         QStringList calls;
         auto& hooks = KVZShellHooks::instance();
@@ -304,8 +316,12 @@ private slots:
         };
         if (answer != QMessageBox::NoButton)
             KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
-        editor->on_pbSynch_clicked();
+        editor->setSyncButtonVisible(true);
+        QTest::mouseClick(editor->ui.pbSynch, Qt::LeftButton);
 
+        QCOMPARE(KVZMessageBox::shown().value(0).text.startsWith(
+                     QStringLiteral("Die Datei wird vor dem Synchronisieren gespeichert!")),
+                 edit != "none");
         QCOMPARE(calls.count(QStringLiteral("save 0 1")), saves);
         if (saves == 0) {
             QVERIFY(calls.isEmpty());
