@@ -324,9 +324,10 @@ void KVZItemDelegate::commitCompany(QWidget* editor, QAbstractItemModel* model,
 void KVZItemDelegate::commitNumber(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     // The text shown as the cell opened stands for its value with all its places (computed
-    // hours of 4.3333 show 4,33): only a typed number is written.
+    // hours of 4.3333 show 4,33): only a number typed that differs from it is written, not one
+    // typed and taken back.
     auto* line = static_cast<QLineEdit*>(editor);
-    if (!line->isModified())
+    if (!KVZShownValue::isChanged(line))
         return;
     const double before = index.data(Qt::EditRole).toDouble();
     QVariant number;

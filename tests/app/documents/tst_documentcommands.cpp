@@ -11,9 +11,11 @@
 #include "kvzfilefixtures.h"
 #include "kvzfilesizeconfigdialog.h"
 #include "kvzfilesizedialog.h"
+#include "kvzlockinfo.h"
 #include "kvzmainwindow.h"
 #include "kvzmanualsynclist.h"
 #include "kvzmessagebox.h"
+#include "kvzoldlayouts.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
 #include "kvzshellhooks.h"
@@ -206,6 +208,46 @@ private slots:
         QCOMPARE(KVZDocument::isModified(), stillModified);
         if (!replaced)
             QCOMPARE(w->document->getFilepath(), a);
+    }
+
+    void crashRemnantAsksAtQuit_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Speichern stores it") << int(QMessageBox::Save) << "Sturm";
+        QTest::newRow("Verwerfen leaves the file as it was") << int(QMessageBox::Discard) << "";
+    }
+
+    // The last state a crash left in the working copy opens after its notice and is not the
+    // file's: quitting asks, "Speichern" stores it, "Verwerfen" leaves the file as it was.
+    void crashRemnantAsksAtQuit()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, stored);
+        const QString diary = saveAs(QStringLiteral("Halle.kz2"));
+        QVERIFY(w->closeDocument(false));
+        const QString working = KVZLockInfo::workingCopyFor(diary);
+        QVERIFY(QFile::copy(diary, working));
+        QVERIFY(KvzTest::execOnFile(working, {"UPDATE entry SET env_weather3 = 'Sturm'"}));
+        QVERIFY(KVZLockInfo::write(KVZLockInfo::pathFor(diary)));
+        const QByteArray before = readAll(diary);
+
+        KVZMessageBox::clearShown();
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        QCOMPARE(titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(w->ui.widgetEntry->ui.entrydataEnvWeather3->text(), QStringLiteral("Sturm"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        KvzTest::requestClose(w.get());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(titles(), (QStringList{"Datei öffnen", "Dokument geändert"}));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!QFileInfo::exists(working));
+        QCOMPARE(KvzTest::scalarInFile(diary, "SELECT group_concat(env_weather3) FROM entry").toString(), stored);
+        if (answer == QMessageBox::Discard)
+            QCOMPARE(readAll(diary), before);
     }
 
     // Edits the editor could not write are neither saved past nor dropped unasked.

@@ -1343,6 +1343,88 @@ private slots:
         QCOMPARE(w->isVisible(), asks);
     }
 
+    // A cell opened, a key typed at the end of its text and taken back by Backspace, then left
+    // by Return or Tab: the cell holds what it held, writes nothing and quitting asks nothing;
+    // the key kept marks the diary. A number the program computed (4.3333 hours, shown 4,33)
+    // keeps its places.
+    void aCellTakenBackMarksNothing_data()
+    {
+        QTest::addColumn<QString>("cell"); // section and column
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("holds"); // what the file holds after the quit
+        QTest::newRow("a line cell") << "equipment comment"
+                                     << "End, X, Backspace, Return" << false << "Kran";
+        QTest::newRow("a line cell, the key kept") << "equipment comment"
+                                                   << "End, X, Return" << true << "Kranx";
+        QTest::newRow("a text cell") << "delay description"
+                                     << "End, X, Backspace, Tab" << false << "Kran";
+        QTest::newRow("a number cell") << "material quantity"
+                                       << "End, 5, Backspace, Return" << false << "4.3333";
+        QTest::newRow("a number cell, a letter taken back") << "material quantity"
+                                                            << "End, X, Backspace, Return" << false
+                                                            << "4.3333";
+        QTest::newRow("a number cell, the key kept") << "material quantity"
+                                                     << "End, Backspace, 4, Return" << true << "4.34";
+    }
+
+    void aCellTakenBackMarksNothing()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, keys);
+        QFETCH(bool, asks);
+        QFETCH(QString, holds);
+        openDiaryWithRows();
+        const QStringList place = cell.split(QLatin1Char(' '));
+        KVZTableView* view = place.at(0) == QLatin1String("equipment") ? equipment()
+                             : place.at(0) == QLatin1String("delay")   ? editor()->ui.entrydataDelay
+                                                                       : editor()->ui.entrydataConstructionMaterial;
+        const QString table = view->kvzModel()->tableName();
+        if (place.at(0) == QLatin1String("equipment")) {
+            KVZSqlTableModel* machines = doc()->modelEntryEquipment(reportId);
+            machines->setData(0, QStringLiteral("comment"), QStringLiteral("Kran"));
+            QVERIFY(machines->submitAll());
+        } else if (place.at(0) == QLatin1String("material")) {
+            KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(reportId);
+            const int row = doc()->appendEntryConstructionmaterial(reportId);
+            materials->setData(row, QStringLiteral("material"), QStringLiteral("Beton"));
+            materials->setData(row, QStringLiteral("quantity"), 4.3333);
+            QVERIFY(materials->submitAll());
+        }
+        w->ui.actionFileSave->trigger();
+        settle();
+        QVERIFY(!KVZDocument::isModified());
+
+        showPageOf(view);
+        QApplication::setActiveWindow(w.get());
+        KVZSqlTableModel* rows = view->kvzModel();
+        KvzTest::doubleClickCell(view, view->model()->index(0, rows->fieldIndex(place.at(1))));
+        settle();
+        const QPointer<QWidget> opened = QApplication::focusWidget();
+        QVERIFY(opened && view->isAncestorOf(opened) && opened != view);
+        for (const QString& key : keys.split(QStringLiteral(", "))) {
+            const int combined = QKeySequence(key)[0];
+            KvzTest::pressKey(Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                              Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+            settle();
+        }
+        QVERIFY(!opened || !opened->isVisible());
+
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Save);
+        KvzTest::requestClose(w.get());
+        settle();
+        QCOMPARE(KvzTest::shownTitles(), asks ? QStringList{QStringLiteral("Dokument geändert")} : QStringList());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(KvzTest::scalarInFile(dir->filePath(QStringLiteral("Halle.kz2")),
+                                       QStringLiteral("SELECT %1 FROM %2 WHERE entry_id = %3")
+                                           .arg(place.at(1), table)
+                                           .arg(reportId))
+                     .toString(),
+                 holds);
+    }
+
     // The diary is marked by what a save would store, whatever made the change: a key, a row
     // dragged onto another or dropped with Ctrl (which overwrites the target's text), a spin
     // box's arrow or the wheel in a number cell, a company made through "Neu..."; "Neu..."
