@@ -436,14 +436,20 @@ private slots:
             KvzTest::replaceWith(target);
             QVERIFY(!f.worker.exportDatabase4SynchOnSDCard());
         }
-        const QStringList asked = cause == "missing" ? QStringList() : QStringList{"Export-Ordner wählen"};
-        QCOMPARE(KvzTest::shownTitles(), asked + QStringList{"Dateifehler"});
+        if (cause == "missing") {
+            // The save dialog refuses the name, before anything is written.
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Export-Ordner wählen"});
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Die Datei „weg/Neubau.kz2“ lässt sich nicht speichern: Der Ordner „weg“ "
+                             "existiert nicht."));
+            QVERIFY(!QFileInfo::exists(f.dir.filePath("weg")));
+            return;
+        }
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Export-Ordner wählen", "Dateifehler"}));
         const QString text = KVZMessageBox::lastShown().text;
         QVERIFY2(text.endsWith("\n" + qt_error_string(error)), qPrintable(text));
-        QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files),
-                 cause == "missing" ? QStringList() : QStringList{"Neubau.kz2"});
-        if (cause != "missing")
-            QCOMPARE(bytes(target), QByteArray("earlier"));
+        QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files), QStringList{"Neubau.kz2"});
+        QCOMPARE(bytes(target), QByteArray("earlier"));
     }
 
     void memoryCardFailedWriteLeavesNoFile()
