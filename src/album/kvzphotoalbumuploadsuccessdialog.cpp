@@ -58,6 +58,6 @@ KVZPhotoAlbumUploadSuccessDialog::KVZPhotoAlbumUploadSuccessDialog(QWidget* pare
 
 void KVZPhotoAlbumUploadSuccessDialog::startBrowser_clicked()
 {
-    KVZDesktop::openUrl(QUrl(urlLineEdit->text(), QUrl::TolerantMode));
+    KVZDesktop::showUrl(this, windowTitle(), QUrl(urlLineEdit->text(), QUrl::TolerantMode));
     accept();
 }

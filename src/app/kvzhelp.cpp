@@ -51,12 +51,7 @@ void KVZHelp::displayHelp(const QString& page)
                                       "Bedienung zeigt „Hilfe › Tips und Tricks“."));
         return;
     }
-    KVZDesktop::openUrl(url, [url] {
-        KVZMessageBox::warning(nullptr, tr("Hilfe"),
-                               tr("Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die "
-                                  "Adresse übernommen:\n%1")
-                                   .arg(url.toString()));
-    });
+    KVZDesktop::showUrl(nullptr, tr("Hilfe"), url);
 }
 
 void KVZHelp::displayHelpForId(int id)

@@ -124,7 +124,7 @@ void KVZTipsWidget::slot_anchorClicked(const QUrl& url)
     } else if (target == QLatin1String("startYouTube")) {
         const QString address = QSettings().value(QLatin1String(VideoCourseUrlKey)).toString();
         if (!address.isEmpty())
-            KVZDesktop::openUrl(QUrl(address, QUrl::TolerantMode));
+            KVZDesktop::showUrl(this, windowTitle(), QUrl(address, QUrl::TolerantMode));
     } else if (target == QLatin1String("startProgram")) {
         close();
     }

@@ -27,19 +27,29 @@ public:
         QStringList arguments;
     };
 
+    // An opener or a program that has run this long took the file, the page or the mail: its end,
+    // however it comes, is no refusal.
+    static constexpr qint64 TakenAfterMs = 5000;
+
     // Hand the address or the file to the desktop's opener (xdg-open, for "mailto:" xdg-email) and
-    // return at once. whenRefused runs once no program took it: the opener ended with an error or
-    // did not start. False when that was known at once (whenRefused has run).
-    static bool openUrl(const QUrl& url, std::function<void()> whenRefused = {});
+    // return at once. whenRefused runs once no program took it: the opener did not start, or ended
+    // with an error or a signal before TakenAfterMs on KVZClock's steady clock. whenTaken runs once
+    // it was taken: the opener ended well, or has run that long. False when the refusal was known
+    // at once (whenRefused has run).
+    static bool openUrl(const QUrl& url, std::function<void()> whenRefused = {},
+                        std::function<void()> whenTaken = {});
     static bool openFile(const QString& path, std::function<void()> whenRefused = {});
-    // Opens the file for the user to see; when no program takes it, a warning titled so says where
-    // it lies.
+    // For the user's command: opens the page, the file or the folder, or starts the program (a
+    // desktop entry through the desktop's launcher); when none is taken, a warning titled so says
+    // which and where it lies, over the caller's window or, once that is gone, the window it stood on.
+    static void showUrl(QWidget* parent, const QString& title, const QUrl& url);
     static void showFile(QWidget* parent, const QString& title, const QString& path);
+    static void startForUser(QWidget* parent, const QString& title, const QString& program,
+                             const QStringList& arguments);
     static bool startProgram(const QString& program, const QStringList& arguments);
-    // Starts the program and returns at once; whenRefused runs once it did not start, crashed or
-    // ended with an error. False when that was known at once (whenRefused has run).
+    // Starts the program and returns at once; whenRefused and whenTaken as for openUrl.
     static bool runProgram(const QString& program, const QStringList& arguments,
-                           std::function<void()> whenRefused);
+                           std::function<void()> whenRefused, std::function<void()> whenTaken = {});
 
     // Test hooks: while recording, calls are kept instead of carried out and
     // answered at once with the given result (false: whenRefused runs).

@@ -1,5 +1,7 @@
 #include "kvzdesktopfiledialog.h"
 
+#include <QString>
+
 #include <dlfcn.h>
 
 namespace {
@@ -19,6 +21,9 @@ struct Gtk
     unsigned long (*editableType)() = nullptr;
     int (*isA)(void*, unsigned long) = nullptr;
     void (*setPosition)(void*, int) = nullptr;
+    int (*position)(void*) = nullptr;
+    void (*insertText)(void*, const char*, int, int*) = nullptr;
+    void (*deleteText)(void*, int, int) = nullptr;
     int (*activateDefault)(void*) = nullptr;
 
     Gtk()
@@ -35,12 +40,27 @@ struct Gtk
         take(editableType, gtk, "gtk_editable_get_type");
         take(isA, gobject, "g_type_check_instance_is_a");
         take(setPosition, gtk, "gtk_editable_set_position");
+        take(position, gtk, "gtk_editable_get_position");
+        take(insertText, gtk, "gtk_editable_insert_text");
+        take(deleteText, gtk, "gtk_editable_delete_text");
         take(activateDefault, gtk, "gtk_window_activate_default");
     }
 
     bool loaded() const
     {
-        return toplevels && freeList && visible && focus && editableType && isA && setPosition && activateDefault;
+        return toplevels && freeList && visible && focus && editableType && isA && setPosition && position &&
+               insertText && deleteText && activateDefault;
+    }
+
+    // The field with the focus in each window of the toolkit's on the screen.
+    template <typename F>
+    void forEachField(F&& f) const
+    {
+        forEachShown([this, &f](void* window) {
+            void* field = focus(window);
+            if (field && isA(field, editableType()))
+                f(field);
+        });
     }
 
     // Each window of the toolkit's on the screen: the dialog.
@@ -74,10 +94,25 @@ const Gtk& gtk()
 
 void KVZDesktopFileDialog::caretToEnd()
 {
-    gtk().forEachShown([](void* window) {
-        void* field = gtk().focus(window);
-        if (field && gtk().isA(field, gtk().editableType()))
-            gtk().setPosition(field, -1);
+    gtk().forEachField([](void* field) { gtk().setPosition(field, -1); });
+}
+
+void KVZDesktopFileDialog::typeOn(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    gtk().forEachField([&utf8](void* field) {
+        int at = gtk().position(field);
+        gtk().insertText(field, utf8.constData(), utf8.size(), &at);
+        gtk().setPosition(field, at);
+    });
+}
+
+void KVZDesktopFileDialog::eraseBack()
+{
+    gtk().forEachField([](void* field) {
+        const int at = gtk().position(field);
+        if (at > 0)
+            gtk().deleteText(field, at - 1, at);
     });
 }
 

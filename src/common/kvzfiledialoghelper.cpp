@@ -109,9 +109,11 @@ void startAt(QFileDialog& dialog, const QString& startPath)
 // the keyboard reach the hidden QFileDialog that runs it (KVZFrontWindow): those of a name, and the
 // letters the input method composed, name the file through the dialog's interface, the caret after
 // it, so that what is typed on in the dialog follows; Return does what it does in the dialog, Escape
-// stays the QFileDialog's own. A key that can go nowhere beeps; a "/", which no name takes, ends
-// what is typed ahead. In Qt's own dialog the name typed wins over the file selected in its list,
-// which the dialog lets go only of a name typed while its field has the focus.
+// stays the QFileDialog's own. A key that can go nowhere beeps. From a "/" on, which no name takes,
+// what is typed goes into the dialog's field as it stands, so that the dialog judges a path such as
+// "Haus 3/4" as it judges one typed there; in an open dialog a "/" ends what is typed ahead. In Qt's
+// own dialog the name typed wins over the file selected in its list, which the dialog lets go only of
+// a name typed while its field has the focus.
 class TypedAhead : public QObject
 {
 public:
@@ -145,6 +147,20 @@ protected:
             KVZDesktopFileDialog::takeDefault();
             return true;
         }
+        if (names && !intoField && text.contains(QLatin1Char('/'))) {
+            intoField = true;
+            dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
+            KVZDesktopFileDialog::caretToEnd();
+        }
+        if (intoField) {
+            if (key && key->key() == Qt::Key_Backspace)
+                KVZDesktopFileDialog::eraseBack();
+            else if (!text.isEmpty() && text.at(0).isPrint())
+                KVZDesktopFileDialog::typeOn(text);
+            else
+                QApplication::beep();
+            return true;
+        }
         refused = text.contains(QLatin1Char('/'));
         if (names && key && key->key() == Qt::Key_Backspace && !name.isEmpty())
             name.chop(1);
@@ -162,6 +178,7 @@ protected:
 private:
     QFileDialog& dialog;
     QString name;
+    bool intoField = false;
     bool refused = false;
 };
 
@@ -172,6 +189,20 @@ bool isSuffixOnly(const QString& fileName)
     for (const QChar c : fileName.leftRef(fileName.lastIndexOf(QLatin1Char('.')))) {
         if (c != QLatin1Char('.') && !c.isSpace())
             return false;
+    }
+    return true;
+}
+
+// The nearest folder of the path that exists, and the name of the one below it that does not
+// ("Haus 3" of "<folder>/Haus 3/4.kz2"); false where the file's folder exists.
+bool missingFolder(const QFileInfo& file, QString& existing, QString& missing)
+{
+    existing = QDir::cleanPath(file.absolutePath());
+    if (QFileInfo(existing).isDir())
+        return false;
+    while (!QFileInfo(existing).isDir()) {
+        missing = QFileInfo(existing).fileName();
+        existing = QFileInfo(existing).path();
     }
     return true;
 }
@@ -348,6 +379,16 @@ QString KVZFileDialogHelper::getSaveName(QWidget* parent, const SaveRequest& sav
                                       "Namen für die Datei ein.")
                                        .arg(QDir::toNativeSeparators(named)));
             comeBackIn(target.absolutePath());
+            continue;
+        }
+        QString existing;
+        QString missing;
+        if (missingFolder(target, existing, missing)) {
+            KVZMessageBox::warning(
+                parent, save.caption,
+                tr("Die Datei „%1“ lässt sich nicht speichern: Der Ordner „%2“ existiert nicht.")
+                    .arg(QDir::toNativeSeparators(QDir(existing).relativeFilePath(named)), missing));
+            comeBackIn(existing);
             continue;
         }
         if (target.isDir()) {

@@ -55,7 +55,8 @@ public:
     // the warning when the name is a folder's, the dialog comes again at that name. A folder
     // typed as the name ("Karte", "Karte/"), which the desktop's dialog gives as it stands, opens
     // in the dialog with the name proposed at first; a name with nothing before its suffix
-    // (".kz2") is refused with a word and never written.
+    // (".kz2") is refused with a word and never written, and so is one in a folder that does not
+    // exist ("Haus 3/4"), the dialog coming again in the nearest folder there is.
     struct SaveRequest
     {
         QString caption;

@@ -178,17 +178,14 @@ void KVZAudioRecordDialog::slotStartAudioRecordApp()
             return;
     }
     // Without a shell: the path is one argument, whatever blanks or quotes it holds.
-    if (program.endsWith(QLatin1String(".desktop")))
-        KVZDesktop::startProgram(QStringLiteral("gio"), {QStringLiteral("launch"), program});
-    else
-        KVZDesktop::startProgram(program, {});
+    KVZDesktop::startForUser(this, tr("Aufnahmeprogramm starten"), program, {});
 }
 
 void KVZAudioRecordDialog::slotOpenAppUrl()
 {
     const QString page = QSettings().value(QLatin1String(AppStorePageKey)).toString();
     if (!page.isEmpty())
-        KVZDesktop::openUrl(QUrl(page));
+        KVZDesktop::showUrl(this, windowTitle(), QUrl(page));
 }
 
 void KVZAudioRecordDialog::slotAddAudioRecord()

@@ -27,7 +27,7 @@ QStringList nativePaths(const QStringList& paths)
 }
 } // namespace
 
-bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
+bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message, std::function<void()> whenTaken)
 {
     if (message.to.isEmpty() && !message.recipientsOptional)
         return false;
@@ -50,6 +50,7 @@ bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
         KVZMessageBox::critical(KVZDocumentHooks::parentWhileShown(sender), tr("Fehler"), failure);
     };
     return throughProgram
-               ? KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message), failed)
-               : KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message), failed);
+               ? KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message), failed,
+                                        std::move(whenTaken))
+               : KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message), failed, std::move(whenTaken));
 }

@@ -23,6 +23,7 @@ public:
     static std::function<QString()>& mailProgramProbe();
 
     // Hands the mail on and returns at once: false when there was nothing to send or the hand-over
-    // failed at once. A mail program or opener that ends with an error shows the failure box.
-    static bool send(QWidget* parent, const KVZMailMessage& message);
+    // failed at once. A mail program or opener that refuses it shows the failure box; whenTaken
+    // runs once it took the mail (KVZDesktop::openUrl).
+    static bool send(QWidget* parent, const KVZMailMessage& message, std::function<void()> whenTaken = {});
 };

@@ -91,5 +91,5 @@ int KVZScriptGuiAPI::warning(const QString& title, const QString& text, int butt
 
 void KVZScriptGuiAPI::shellExec(const QString& file)
 {
-    KVZDesktop::openUrl(QUrl::fromLocalFile(file));
+    KVZDesktop::showFile(nullptr, tr("Datei öffnen"), file);
 }

@@ -173,7 +173,7 @@ bool KVZCloudFolders::offerDropboxFolderChoice(int result, QString& root)
     const QString answer = buttons.value(KVZMessageBox::choose(
         parent, QMessageBox::Warning, tr("Dropbox Fehler"), text, buttons, 0, buttons.size() - 1));
     if (answer == download)
-        KVZDesktop::openUrl(QUrl(site));
+        KVZDesktop::showUrl(parent, tr("Dropbox Fehler"), QUrl(site));
     if (answer != choose)
         return false;
 

@@ -167,7 +167,7 @@ int KVZCloudSelectDialog::showGDriveSoftwareMessage()
         return 0;
     const QString chosen = buttons.at(choice);
     if (chosen == tr("Google Drive Software herunterladen")) {
-        KVZDesktop::openUrl(QUrl(page));
+        KVZDesktop::showUrl(this, tr("Google Drive"), QUrl(page));
         return 0;
     }
     return chosen == tr("Weiter") ? 1 : 0;

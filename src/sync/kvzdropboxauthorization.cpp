@@ -33,7 +33,7 @@ int KVZDropboxAuthorization::connectDropbox(QDropbox* dropbox, QDropbox::OAuthMe
 
 bool KVZDropboxAuthorization::authorizeApplication(QDropbox* dropbox, QWidget* parent)
 {
-    KVZDesktop::openUrl(dropbox->authorizeLink());
+    KVZDesktop::showUrl(parent, QStringLiteral("Dropbox"), dropbox->authorizeLink());
     KVZDropboxAuthorizationDialog dialog(parent, this);
     if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
         return false;

@@ -233,7 +233,7 @@ public:
 
     // The commands: kind 0 the memory-card folder, 1 a USB device, others nothing. Each
     // saves a new or changed diary first, puts it on the manual-sync list and clears the
-    // master-data flags once the export is done.
+    // master-data flags once the export is done (a mail once the mail program took it).
     void exportDatabase4SynchOnExternalDataStorage(int kind);
     void exportDatabase4SynchByEmail();
     void exportMasterData4SynchOnExternalDataStorage(int kind);
@@ -244,7 +244,7 @@ public:
     bool exportMasterData4SynchOnSDCard();
     bool exportMasterData4SynchOnUSB();
     // The master-data file in the private temporary folder, sent from the sync mail
-    // dialog: true when the dialog ended accepted.
+    // dialog: true when the dialog ended accepted (runMailDialog).
     bool exportMasterDataByEmail(const QString& diaryPath);
 
 public slots:
@@ -295,6 +295,8 @@ private:
     bool masterDataFailed(const QSqlError& error, FailureBox box);
     bool insertMeta(QSqlDatabase md, const QString& sql, const QString& placeholder, const QString& value);
     bool insertMasterDataRow(QSqlDatabase md, const QString& sql, const QVariantList& values);
+    // True when the mail was handed over; the marks of changed master data are cleared once the
+    // mail program took it.
     bool runMailDialog(const QString& attachment, int mode);
 
     // The result boxes of the two runs; whether "Jetzt speichern" closed the manual one.

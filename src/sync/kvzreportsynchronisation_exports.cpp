@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -121,8 +122,8 @@ void KVZReportSynchronisation::exportDatabase4SynchOnExternalDataStorage(int kin
 
 void KVZReportSynchronisation::exportDatabase4SynchByEmail()
 {
-    if (prepareExport(ExportKind::DiaryCopy, true) && runMailDialog(document->getFilepath(), 1))
-        document->resetMasterDataModifiedFlags();
+    if (prepareExport(ExportKind::DiaryCopy, true))
+        runMailDialog(document->getFilepath(), 1);
 }
 
 void KVZReportSynchronisation::exportMasterData4SynchOnExternalDataStorage(int kind)
@@ -135,8 +136,8 @@ void KVZReportSynchronisation::exportMasterData4SynchOnExternalDataStorage(int k
 
 void KVZReportSynchronisation::exportMasterData4SynchByEmail()
 {
-    if (prepareExport(ExportKind::MasterData, true) && exportMasterDataByEmail(document->getFilepath()))
-        document->resetMasterDataModifiedFlags();
+    if (prepareExport(ExportKind::MasterData, true))
+        exportMasterDataByEmail(document->getFilepath());
 }
 
 QString KVZReportSynchronisation::chooseMemoryCardFile(const QString& name, const QString& filter,
@@ -200,7 +201,7 @@ bool KVZReportSynchronisation::exportDatabase4SynchOnUSB()
                             "auf das Gerät.")
                              .arg(QFileInfo(diary).fileName()),
                          QIcon(QLatin1String(UsbIcon)));
-    KVZDesktop::openFile(QFileInfo(diary).absolutePath());
+    KVZDesktop::showFile(dialogParent, tr("Datenbank-Export"), QFileInfo(diary).absolutePath());
     return true;
 }
 
@@ -253,7 +254,7 @@ bool KVZReportSynchronisation::exportMasterData4SynchOnUSB()
                             "%1 auf das Gerät.")
                              .arg(name),
                          QIcon(QLatin1String(UsbIcon)));
-    KVZDesktop::openFile(QFileInfo(target).absolutePath());
+    KVZDesktop::showFile(dialogParent, tr("Datenbank-Export"), QFileInfo(target).absolutePath());
     return true;
 }
 
@@ -278,5 +279,10 @@ bool KVZReportSynchronisation::exportMasterDataByEmail(const QString& diaryPath)
 bool KVZReportSynchronisation::runMailDialog(const QString& attachment, int mode)
 {
     KVZSynchronisationMailDialog dialog(document, attachment, mode, dialogParent);
+    // The mail program may take the mail later, or refuse it: the diary open then is this one.
+    dialog.whenSent = [document = QPointer<KVZDocument>(document), diary = document->getFilepath()] {
+        if (document && document->getFilepath() == diary)
+            document->resetMasterDataModifiedFlags();
+    };
     return KVZDialogs::exec(&dialog) == QDialog::Accepted;
 }

@@ -272,7 +272,7 @@ bool KVZSynchronisationMailDialog::sendSynchMail()
     message.attachments << attachmentPath;
     message.recipientsOptional = true;
     message.attachedByProgram = true;
-    return KVZMailHandOver::send(this, message);
+    return KVZMailHandOver::send(this, message, whenSent);
 }
 
 bool KVZSynchronisationMailDialog::hasChanges() const

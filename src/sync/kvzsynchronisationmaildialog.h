@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class KVZDocument;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +15,8 @@ class QTextEdit;
 // The e-mail that hands a diary copy (mode 1) or its master-data file (any other mode)
 // to the site managers on other devices: recipients kept in the diary, subject and
 // text kept as templates in the settings, the mail handed to the desktop's mail program.
-// Accepted once the hand-over started. Escape, the close button and Cancel ask before they
+// Accepted once the hand-over started; whenSent runs once the mail program took the mail, which
+// may be after the dialog has gone. Escape, the close button and Cancel ask before they
 // drop edited recipients, subject or text.
 class KVZSynchronisationMailDialog : public KVZEditingDialog
 {
@@ -35,6 +38,7 @@ public:
     bool checkRecipientFormat();
     // False when the mail program could not be started (already reported).
     bool sendSynchMail();
+    std::function<void()> whenSent;
     void resetMailText();
     void setSubject(const QString& subject);
     void setContent(const QString& content);

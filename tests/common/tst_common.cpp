@@ -2475,3 +2475,97 @@ private slots:
 
 KVZ_TEST_MAIN(TestCommon)
 #include "tst_common.moc"
+
+    // A viewer or mail program the opener runs in the foreground ends when the user closes it, at
+    // logout even by a signal: an opener that has run a while took the file, and its end is no
+    // refusal. A failed start, or an error or a signal within a short moment, is told.
+    void desktopOpenerThatRanAWhileTookTheFile_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("ranMs");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("shown, closed without an error") << 0 << 10000 << true;
+        QTest::newRow("error after 10 s") << 3 << 10000 << true;
+        QTest::newRow("signal after 10 s") << int(KvzTest::StubOpeners::Killed) << 10000 << true;
+        QTest::newRow("error at once") << 3 << 0 << false;
+        QTest::newRow("error within a moment") << 3 << int(KVZDesktop::TakenAfterMs) - 1 << false;
+        QTest::newRow("signal at once") << int(KvzTest::StubOpeners::Killed) << 0 << false;
+    }
+
+    void desktopOpenerThatRanAWhileTookTheFile()
+    {
+        QFETCH(int, status);
+        QFETCH(int, ranMs);
+        QFETCH(bool, taken);
+        QWidget window;
+        window.show();
+        KvzTest::StubOpeners openers(status, 0, true);
+        KVZDesktop::setRecording(false);
+        KVZMessageBox::clearShown();
+        int refusals = 0;
+        int takings = 0;
+        KVZDesktop::showFile(&window, QStringLiteral("Dokument anzeigen"),
+                             QStringLiteral("/tmp/Bericht 12.pdf"));
+        KVZDesktop::openUrl(
+            QUrl(QStringLiteral("mailto:huber@bau.de")), [&refusals] { ++refusals; },
+            [&takings] { ++takings; });
+        QCOMPARE(KVZDesktop::programsRunning(), 2);
+        KVZClock::setSteadyMs(KVZClock::steadyMs() + ranMs);
+        QTRY_VERIFY_WITH_TIMEOUT((openers.release(), KVZDesktop::programsRunning() == 0),
+                                 KvzTest::WatchdogMs);
+        KVZDesktop::setRecording(true);
+        QCOMPARE(refusals, taken ? 0 : 1);
+        QCOMPARE(takings, taken ? 1 : 0);
+        QCOMPARE(KVZMessageBox::shown().size(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(KVZMessageBox::lastShown().parent.data(), &window);
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QStringLiteral("Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen "
+                                    "übernommen. Sie liegt hier:\n/tmp/Bericht 12.pdf"));
+        }
+    }
+
+    // What the program opens or starts for the user's command says so when nothing takes it,
+    // naming what and where, over the caller's window.
+    void desktopRefusalIsTold_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("page") << "https://store.example/app"
+                              << "Die Seite ließ sich nicht öffnen: Kein Programm hat die Adresse "
+                                 "übernommen:\nhttps://store.example/app";
+        QTest::newRow("folder") << "/tmp"
+                                << "Der Ordner ließ sich nicht öffnen: Kein Programm hat ihn übernommen. "
+                                   "Er liegt hier:\n/tmp";
+        QTest::newRow("file") << "/tmp/Plan 3.pdf"
+                              << "Die Datei ließ sich nicht anzeigen: Kein Programm hat sie zum Anzeigen "
+                                 "übernommen. Sie liegt hier:\n/tmp/Plan 3.pdf";
+        QTest::newRow("program that does not start")
+            << "/nirgends/Rekorder"
+            << "Das Programm ließ sich nicht starten:\n/nirgends/Rekorder";
+    }
+
+    void desktopRefusalIsTold()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, text);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        window.show();
+        KVZMessageBox::clearShown();
+        const bool program = what.startsWith("/nirgends");
+        KVZDesktop::setRecording(!program, false);
+        if (program)
+            KVZDesktop::startForUser(field, "Diktat", what, {});
+        else if (what.startsWith('/'))
+            KVZDesktop::showFile(field, "Diktat", what);
+        else
+            KVZDesktop::showUrl(field, "Diktat", QUrl(what));
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
+        KVZDesktop::setRecording(true);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Diktat"));
+        QCOMPARE(KVZMessageBox::lastShown().text, text);
+        QCOMPARE(KVZMessageBox::lastShown().parent.data(), &window);
+    }

@@ -1107,7 +1107,7 @@ void TestCsvExport::unwritableTarget()
         existing.write("alt\n");
     }
     KVZMessageBox::clearShown();
-    KvzTest::replaceWith(dir.filePath("fehlt/neu.csv"));
+    KvzTest::replaceWith(dir.filePath(QString(300, 'n') + ".csv")); // a name too long for the disk
     KVZCDataExport4Acceptances writer(nullptr, 0);
     QVERIFY(!writer.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "a.csv"));
     QCOMPARE(KVZMessageBox::shown().size(), 1);

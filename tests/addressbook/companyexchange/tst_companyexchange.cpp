@@ -566,10 +566,10 @@ private slots:
     void unwritableTarget()
     {
         Diary diary;
-        // In a folder that is not there.
-        const QString target = dir.filePath(QStringLiteral("fehlt/firmen.kzm"));
+        // A name too long for the disk.
+        const QString target = dir.filePath(QString(300, 'f') + ".kzm");
         KVZExportoptionsDialog dialog(diary.doc());
-        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("fehlt/firmen.csv")));
+        KVZFileDialogHelper::setNextFileName(dir.filePath(QString(300, 'f') + ".csv"));
         dialog.ui.ok->click();
         KVZFileDialogHelper::setNextFileName(target);
         QMainWindow window;
@@ -578,7 +578,7 @@ private slots:
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(
             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n").arg(target)));
         QCOMPARE(dialog.result(), 0);
-        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fehlt"))));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("fff*")}, QDir::Files), QStringList());
     }
 };
 

@@ -356,6 +356,48 @@ private slots:
         QVERIFY(QFileInfo::exists(path(QStringLiteral("Baustelle/Kopie.kz2"))));
     }
 
+    // "Speichern unter" with a name in a folder that does not exist ("Haus 3/4", typed in Qt's
+    // dialog, or as a dialog gives it): one sentence names the name and the cause, the dialog
+    // comes again in the folder there is, and nothing is written; the diary stays open as it was.
+    void saveAsIntoAFolderThatDoesNotExist_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed in Qt's dialog") << true;
+        QTest::newRow("given by the dialog") << false;
+    }
+
+    void saveAsIntoAFolderThatDoesNotExist()
+    {
+        QFETCH(bool, typed);
+        const QString diary = saveAs(QStringLiteral("Bestand.kz2"));
+        KVZDocument::setModified(true);
+        const QByteArray stored = readAll(diary);
+        const QStringList files = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        KVZMessageBox::clearShown();
+        const int asked = KVZFileDialogHelper::requests().size();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        if (typed)
+            KVZFileDialogHelper::setNextDialogHandler(KvzTest::typeFileName(QStringLiteral("Haus 3/4")));
+        else
+            KVZFileDialogHelper::setNextFileName(path(QStringLiteral("Haus 3/4")));
+        KVZFileDialogHelper::setNextFileNames({});
+        w->ui.actionFileSaveAs->trigger();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Die Datei „Haus 3/4.kz2“ lässt sich nicht speichern: Der Ordner „Haus 3“ "
+                                "existiert nicht."));
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked + 2);
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, diary);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        QCOMPARE(readAll(diary), stored);
+        QVERIFY(w->document->isStateValid());
+        QCOMPARE(w->document->getFilepath(), diary);
+        QVERIFY(KVZDocument::isModified());
+    }
+
     // "Kelvodex Folgedatei anlegen" with a name typed without ".kz2" into the real save dialog:
     // the follow-up diary, its lock file and the title carry the suffix, and "Öffnen" lists it.
     void followUpDiaryTypedWithoutSuffix()

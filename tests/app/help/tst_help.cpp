@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), status == 0 ? 0 : 1);
         if (status != 0)
             QCOMPARE(KVZMessageBox::lastShown().text,
-                     QStringLiteral("Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die "
-                                    "Adresse übernommen:\n") +
+                     QStringLiteral("Die Seite ließ sich nicht öffnen: Kein Programm hat die Adresse "
+                                    "übernommen:\n") +
                          url);
     }
 

@@ -388,7 +388,7 @@ private slots:
         QVERIFY(dialog.radioSave->isChecked());
 
         // A file that cannot be written: the file error, and the dialog stays.
-        KVZFileDialogHelper::setNextFileName(path(QStringLiteral("fehlt/gesichert.sxf")));
+        KVZFileDialogHelper::setNextFileName(path(QString(300, 'g') + ".sxf")); // too long for the disk
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));

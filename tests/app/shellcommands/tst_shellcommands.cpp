@@ -1,4 +1,5 @@
 #include "kvzappfolders.h"
+#include "kvzaudiorecorddialog.h"
 #include "kvzautotexts.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
@@ -14,6 +15,8 @@
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzphotoalbumuploadsuccessdialog.h"
+#include "kvzscriptguiapi.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
 #include "kvztestsupport.h"
@@ -159,6 +162,66 @@ private slots:
         w->welcomeDialog->slot_anchorClicked(QUrl(QStringLiteral("startYouTube")));
         QCOMPARE(KVZDesktop::calls().size(), 1);
         QCOMPARE(KVZDesktop::calls().at(0).url, QUrl("https://video.example.org/course"));
+    }
+
+    // A page or a file the program opens for the user says so where no program takes it, naming
+    // it, over the window the user clicked in.
+    void linksThatNoProgramTakesAreTold_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString page = QStringLiteral("Die Seite ließ sich nicht öffnen: Kein Programm hat die Adresse "
+                                            "übernommen:\n");
+        QTest::newRow("video course") << "video"
+                                      << "Starthilfe" << page + "https://video.example.org/course";
+        QTest::newRow("uploaded album") << "album"
+                                        << "Fotoalbum hochladen" << page + "https://fotos.example.org/a1";
+        QTest::newRow("the recorder's page") << "recorder"
+                                             << "Diktat erstellen" << page + "https://store.example.org/app";
+        QTest::newRow("a script's file")
+            << "script"
+            << "Datei öffnen"
+            << QStringLiteral("Die Datei ließ sich nicht anzeigen: Kein Programm hat "
+                              "sie zum Anzeigen übernommen. Sie liegt hier:\n") +
+                   dir.filePath("Liste.csv");
+    }
+
+    void linksThatNoProgramTakesAreTold()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QSettings().setValue(KVZTipsWidget::VideoCourseUrlKey, "https://video.example.org/course");
+        QSettings().setValue(KVZAudioRecordDialog::AppStorePageKey, "https://store.example.org/app");
+        auto w = makeWindow();
+        w->show();
+        KVZDesktop::setRecording(true, false);
+        QWidget* clicked = nullptr;
+        if (link == "video") {
+            w->welcomeDialog->show();
+            w->welcomeDialog->slot_anchorClicked(QUrl(QStringLiteral("startYouTube")));
+            clicked = w->welcomeDialog;
+        } else if (link == "album") {
+            auto* album = new KVZPhotoAlbumUploadSuccessDialog(w.get(), "https://fotos.example.org/a1");
+            album->show();
+            album->browser()->click();
+            clicked = album;
+        } else if (link == "recorder") {
+            auto* recorder = new KVZAudioRecordDialog(w->document, -1, w.get());
+            recorder->show();
+            recorder->appButton()->click();
+            clicked = recorder;
+        } else {
+            KVZScriptGuiAPI(nullptr).shellExec(dir.filePath("Liste.csv"));
+        }
+        KVZDesktop::setRecording(true);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        QCOMPARE(KVZMessageBox::lastShown().title, title);
+        QCOMPARE(KVZMessageBox::lastShown().text, text);
+        QCOMPARE(KVZMessageBox::lastShown().parent.data(), clicked);
     }
 
     void welcomePageOpensTheSampleWhichIsNotCleanedUp()

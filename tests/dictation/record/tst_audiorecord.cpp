@@ -114,6 +114,54 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
+    // "Programm starten" with a recorder that does not start, or ends with an error at once, says
+    // so and names it; one that runs says nothing.
+    void recorderThatCannotStartIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("script"); // empty: there is no such file
+        QTest::newRow("gone") << "weg/Rekorder"
+                              << "";
+        QTest::newRow("ends with an error at once") << "Rekorder kaputt.sh"
+                                                    << "exit 2";
+        QTest::newRow("not a program") << "Rekorder.txt"
+                                       << "-";
+        QTest::newRow("starts") << "Rekorder.sh"
+                                << "exit 0";
+    }
+
+    void recorderThatCannotStartIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, script);
+        const QString program = dir.filePath(name);
+        if (!script.isEmpty()) {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(("#!/bin/sh\n" + script + "\n").toUtf8());
+            file.close();
+            if (script != "-")
+                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        QSettings().setValue(KVZAudioRecordDialog::RecordAppKey, program);
+        KVZDesktop::setRecording(false);
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        dialog.show();
+        dialog.startButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
+        KVZDesktop::setRecording(true);
+        if (script == "exit 0") {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            return;
+        }
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QString("Aufnahmeprogramm starten"));
+        QCOMPARE(box.text, "Das Programm ließ sich nicht starten:\n" + program);
+        QCOMPARE(box.parent.data(), &dialog);
+    }
+
     void addingStoresThePendingDictation()
     {
         KVZClock::setNow(QDateTime(QDate(2024, 6, 12), QTime(16, 30, 5)));

@@ -149,8 +149,12 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::newRow("cancel") << int(QMessageBox::Cancel) << "" << SaveQuestion << false;
         QTest::newRow("empty answer") << int(QMessageBox::Save) << "" << SaveQuestion << false;
-        QTest::newRow("failed save") << int(QMessageBox::Save) << "%1/fehlt/Bau.kz2"
+        QTest::newRow("failed save") << int(QMessageBox::Save) << "%1/" + QString(300, 'B') + ".kz2"
                                      << "Beim Speichern des Dokuments ist ein Fehler aufgetreten!" << false;
+        QTest::newRow("name in a folder that is not there")
+            << int(QMessageBox::Save) << "%1/fehlt/Bau.kz2"
+            << "Die Datei „fehlt/Bau.kz2“ lässt sich nicht speichern: Der Ordner „fehlt“ existiert nicht."
+            << false;
         QTest::newRow("saved") << int(QMessageBox::Save) << "%1/Bau.kz2"
                                << "Es wurde keine Installation der Tramveld Vondramat Software gefunden."
                                << true;

@@ -4,6 +4,7 @@
 #include "kvzfilelineedit.h"
 #include "kvzmessagebox.h"
 #include "kvzsidedbfixture.h"
+#include "kvzstubopeners.h"
 #include "kvztestsupport.h"
 
 #include <QKeyEvent>
@@ -288,6 +289,27 @@ private slots:
         QVERIFY(fx.doc.documentFilesToRemove.contains(first));
         QVERIFY(!field.edit.busy);
         QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // "Dokument anzeigen" where no viewer takes the file, told after the cell's editor has closed:
+    // the box comes over the editor's window.
+    void lateRefusalComesOverTheWindow()
+    {
+        KvzTest::SideDbFixture fx;
+        QWidget window;
+        auto* edit = new KVZFileLineEdit(&window, false);
+        edit->setCompleterData(&fx.doc, 1, Materials, 5);
+        window.show();
+        attach(*edit, makeFile("plan.pdf", "%PDF-inhalt"));
+        KvzTest::StubOpeners openers(3, 0, true);
+        KVZDesktop::setRecording(false);
+        edit->opener_clicked();
+        delete edit;
+        QTRY_VERIFY_WITH_TIMEOUT((openers.release(), KVZDesktop::programsRunning() == 0),
+                                 KvzTest::WatchdogMs);
+        KVZDesktop::setRecording(true);
+        QCOMPARE(shownTitles(), QString("Dokument anzeigen"));
+        QCOMPARE(KVZMessageBox::lastShown().parent.data(), &window);
     }
 
     void openUsesTheLastNameComponentOnly()

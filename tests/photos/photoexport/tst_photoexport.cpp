@@ -249,13 +249,14 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(w->readImageExportPathFromSettings(QString()), QDir::toNativeSeparators(f->folder.path()));
 
-        // A folder that does not exist: the error names the full path; the folder was stored first.
-        const QString missing = target("fehlt/Riss.png");
-        KVZFileDialogHelper::setNextFileName(missing);
+        // A name too long for the disk: the error names the full path; the folder was stored first.
+        QVERIFY(QDir().mkpath(target("andere")));
+        const QString tooLong = target("andere/" + QString(300, 'R') + ".png");
+        KVZFileDialogHelper::setNextFileName(tooLong);
         w->on_toolButtonExportImages_clicked();
         QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
-        QCOMPARE(KVZMessageBox::lastShown().text, "Fehler beim Export der Datei\n" + missing);
-        QCOMPARE(w->readImageExportPathFromSettings(QString()), QDir::toNativeSeparators(target("fehlt")));
+        QCOMPARE(KVZMessageBox::lastShown().text, "Fehler beim Export der Datei\n" + tooLong);
+        QCOMPARE(w->readImageExportPathFromSettings(QString()), QDir::toNativeSeparators(target("andere")));
     }
 
     // Three photos, two of whose targets exist.

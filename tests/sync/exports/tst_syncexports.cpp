@@ -10,6 +10,8 @@
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
+#include "kvzstubopeners.h"
+#include "kvzsynchronisationmaildialog.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace {
 enum Front
@@ -30,6 +33,14 @@ enum Front
     MasterDataToCard,
     MasterDataToUsb,
     MasterDataByMail
+};
+
+enum Mail
+{
+    NoMail,
+    MailTaken,
+    MailRefused,
+    MailCancelled
 };
 
 QByteArray bytes(const QString& path)
@@ -229,31 +240,35 @@ private slots:
         QCOMPARE(f.doc()->companyOrderModified, companyOrder); // declined list: flags stay
     }
 
+    // The marks of changed master data are cleared once the export is done: a mail once the mail
+    // program took it, never when it refused the mail or the dialog was cancelled.
     void flagsCleared_data()
     {
         QTest::addColumn<int>("front");
         QTest::addColumn<QString>("cardFile"); // empty: the dialog is cancelled
-        QTest::addColumn<int>("mailResult");
+        QTest::addColumn<int>("mail");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("diary to card") << int(DiaryToCard) << "karte/Neubau.kz2" << 0 << true;
-        QTest::newRow("diary to card cancelled") << int(DiaryToCard) << "" << 0 << false;
-        QTest::newRow("diary to usb") << int(DiaryToUsb) << "" << 0 << true;
-        QTest::newRow("diary mail sent") << int(DiaryByMail) << "" << int(QDialog::Accepted) << true;
-        QTest::newRow("diary mail cancelled") << int(DiaryByMail) << "" << int(QDialog::Rejected) << false;
-        QTest::newRow("master data to card") << int(MasterDataToCard) << "karte/Neubau.mdd" << 0 << true;
-        QTest::newRow("master data to card cancelled") << int(MasterDataToCard) << "" << 0 << false;
-        QTest::newRow("master data to usb") << int(MasterDataToUsb) << "" << 0 << true;
-        QTest::newRow("master data mail sent")
-            << int(MasterDataByMail) << "" << int(QDialog::Accepted) << true;
+        QTest::newRow("diary to card") << int(DiaryToCard) << "karte/Neubau.kz2" << int(NoMail) << true;
+        QTest::newRow("diary to card cancelled") << int(DiaryToCard) << "" << int(NoMail) << false;
+        QTest::newRow("diary to usb") << int(DiaryToUsb) << "" << int(NoMail) << true;
+        QTest::newRow("diary mail sent") << int(DiaryByMail) << "" << int(MailTaken) << true;
+        QTest::newRow("diary mail refused") << int(DiaryByMail) << "" << int(MailRefused) << false;
+        QTest::newRow("diary mail cancelled") << int(DiaryByMail) << "" << int(MailCancelled) << false;
+        QTest::newRow("master data to card")
+            << int(MasterDataToCard) << "karte/Neubau.mdd" << int(NoMail) << true;
+        QTest::newRow("master data to card cancelled") << int(MasterDataToCard) << "" << int(NoMail) << false;
+        QTest::newRow("master data to usb") << int(MasterDataToUsb) << "" << int(NoMail) << true;
+        QTest::newRow("master data mail sent") << int(MasterDataByMail) << "" << int(MailTaken) << true;
+        QTest::newRow("master data mail refused") << int(MasterDataByMail) << "" << int(MailRefused) << false;
         QTest::newRow("master data mail cancelled")
-            << int(MasterDataByMail) << "" << int(QDialog::Rejected) << false;
+            << int(MasterDataByMail) << "" << int(MailCancelled) << false;
     }
 
     void flagsCleared()
     {
         QFETCH(int, front);
         QFETCH(QString, cardFile);
-        QFETCH(int, mailResult);
+        QFETCH(int, mail);
         QFETCH(bool, cleared);
         Fixture f;
         QDir(f.dir.path()).mkpath("karte");
@@ -261,10 +276,26 @@ private slots:
         f.doc()->companySnapshotModified = true;
         KVZFileDialogHelper::setNextFileNames(cardFile.isEmpty() ? QStringList()
                                                                  : QStringList{f.path(cardFile)});
-        KVZDialogs::setNextResult(mailResult);
+        if (mail == MailCancelled)
+            KVZDialogs::setNextResult(QDialog::Rejected);
+        else if (mail != NoMail)
+            KVZDialogs::setNextHandler([](QDialog* dialog) {
+                static_cast<KVZSynchronisationMailDialog*>(dialog)->slotSendButton();
+                return dialog->result();
+            });
+        // The mail program answers when it ends, after the dialog has gone.
+        std::optional<KvzTest::StubOpeners> openers;
+        if (mail == MailTaken || mail == MailRefused) {
+            openers.emplace(mail == MailRefused ? 3 : 0);
+            KVZDesktop::setRecording(false);
+        }
         f.run(front);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::programsRunning(), 0, KvzTest::WatchdogMs);
+        KVZDesktop::setRecording(true);
         QCOMPARE(!KvzTest::masterDataFlagged(f.doc()), cleared);
         QCOMPARE(f.listed, QStringList{f.path("Neubau.kz2")}); // listed before the way
+        if (mail == MailRefused)
+            QVERIFY(KVZMessageBox::lastShown().text.startsWith("Der Versand ist fehlgeschlagen!"));
         if (!cardFile.isEmpty())
             QVERIFY(QFileInfo(f.path(cardFile)).size() > 0);
         if (front == DiaryToCard && cleared)
@@ -375,7 +406,7 @@ private slots:
     }
 
     // A full card, a card without write permission and a missing folder each read as their cause,
-    // and the earlier file on the card stays.
+    // and the earlier file on the card stays; a missing folder is refused as the name is chosen.
     void diaryCopyOntoACardThatRefuses_data()
     {
         QTest::addColumn<QString>("cause");
@@ -405,14 +436,20 @@ private slots:
             KvzTest::replaceWith(target);
             QVERIFY(!f.worker.exportDatabase4SynchOnSDCard());
         }
-        const QStringList asked = cause == "missing" ? QStringList() : QStringList{"Export-Ordner wählen"};
-        QCOMPARE(KvzTest::shownTitles(), asked + QStringList{"Dateifehler"});
+        if (cause == "missing") {
+            // The save dialog refuses the name, before anything is written.
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Export-Ordner wählen"});
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Die Datei „weg/Neubau.kz2“ lässt sich nicht speichern: Der Ordner „weg“ "
+                             "existiert nicht."));
+            QVERIFY(!QFileInfo::exists(f.dir.filePath("weg")));
+            return;
+        }
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Export-Ordner wählen", "Dateifehler"}));
         const QString text = KVZMessageBox::lastShown().text;
         QVERIFY2(text.endsWith("\n" + qt_error_string(error)), qPrintable(text));
-        QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files),
-                 cause == "missing" ? QStringList() : QStringList{"Neubau.kz2"});
-        if (cause != "missing")
-            QCOMPARE(bytes(target), QByteArray("earlier"));
+        QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files), QStringList{"Neubau.kz2"});
+        QCOMPARE(bytes(target), QByteArray("earlier"));
     }
 
     void memoryCardFailedWriteLeavesNoFile()
