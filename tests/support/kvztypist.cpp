@@ -291,7 +291,8 @@ Typist& Typist::windowManagerFocuses(std::function<QWidget*()> widget)
         QWidget* target = widget();
         QWindow* window = target && target->isVisible() ? target->window()->windowHandle() : nullptr;
         if (window)
-            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window);
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                window);
         return window != nullptr;
     };
     return *this;

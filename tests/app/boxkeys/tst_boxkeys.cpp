@@ -768,7 +768,8 @@ private slots:
         QCOMPARE(text->toPlainText(), QStringLiteral("ab\ncd"));
         QVERIFY(save());
         QTextDocument storedText;
-        storedText.setHtml(stored(QStringLiteral("SELECT progress FROM entry WHERE id = %1").arg(reportId)).toString());
+        storedText.setHtml(
+            stored(QStringLiteral("SELECT progress FROM entry WHERE id = %1").arg(reportId)).toString());
         QCOMPARE(storedText.toPlainText(), QStringLiteral("ab\ncd"));
     }
 
@@ -891,17 +892,17 @@ private slots:
                  QStringLiteral("ab|cd"));
     }
 
-    // The report is left by a command that shows another: "Bericht löschen" answered "Ja" by
-    // Alt and its letter or a click, "Neu" or "Kopieren" clicked in the tool bar, "X" typed into the weather
-    // before. "ab" Tab "cd" typed on at once go on whole in the report shown then, from the field
-    // the user was in, also when the program gets to them late: every field of it shows what it
-    // held and the two typed, and the save stores that; the report left keeps its "X".
+    // The report is left by a command that shows another: "Bericht löschen" answered "Ja" by Alt
+    // and its letter or by a click, "Neu" or "Kopieren" clicked in the tool bar, "X" typed into the
+    // weather before. "ab" Tab "cd" typed on at once go on whole in the report shown then, from the
+    // field the user was in, also when the program gets to them late: every field of it shows what
+    // it held and the two typed, and the save stores that; the report left keeps its "X".
     void keysTypedOnGoIntoTheReportShownThen_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("late");
-        const char* const names[] = {"a delete answered by Alt and its letter", "a delete answered by a click", "a new report",
-                                     "a copy"};
+        const char* const names[] = {"a delete answered by Alt and its letter",
+                                     "a delete answered by a click", "a new report", "a copy"};
         for (int command = DeleteByAlt; command <= CopyReport; ++command) {
             QTest::addRow("%s, at pace", names[command]) << command << false;
             QTest::addRow("%s, got to late", names[command]) << command << true;
@@ -975,16 +976,16 @@ private slots:
         QCOMPARE(shownFields(), expected);
         QCOMPARE(KVZMessageBox::shown().size(), deletes ? 1 : 0);
         QVERIFY(save());
-        QCOMPARE(stored(QStringLiteral("SELECT env_weather1 || '|' || env_weather2 || '|' || env_weather3 || '|' || "
-                                       "inspection_date FROM entry WHERE id = %1")
+        QCOMPARE(stored(QStringLiteral("SELECT env_weather1 || '|' || env_weather2 || '|' || env_weather3 || "
+                                       "'|' || inspection_date FROM entry WHERE id = %1")
                             .arg(shownId))
                      .toString(),
                  weatherShown + "|cd||" + editor()->ui.entrydataInspectionDate->date().toString(Qt::ISODate));
-        QCOMPARE(stored(QStringLiteral("SELECT COUNT(*) FROM entry WHERE id = %1").arg(reportId)).toInt(), deletes ? 0 : 1);
-        if (!deletes) {
-            QCOMPARE(stored(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(reportId)).toString(),
-                     QStringLiteral("X"));
-        }
+        // The report left: gone, or with its "X".
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(env_weather1) FROM entry WHERE id = %1")
+                            .arg(reportId))
+                     .toString(),
+                 deletes ? QString() : QStringLiteral("X"));
     }
 
     // Keys held for a field go on only into that field while it shows the same report of the
