@@ -38,7 +38,7 @@ class QWidget;
 //   break (kvzTakesReturnAsText); into a form the typing opened, as the form takes them;
 // - a key typed after the key or click that answered a box or a dialog, which reaches its window
 //   gone from the screen, belongs to what comes next: it goes on where the focus went back to,
-//   after the keys held before it (typedAfterAnswer());
+//   in whatever report the answer brought, after the keys held before it (typedAfterAnswer());
 // - the keys that go on wait for the end of the last holder that holds keys, then go into the
 //   field typed into if it is still there and shown, and shows the same report of the same
 //   diary (placeMoves()): the first into the field, or into the cell editor its table opened
