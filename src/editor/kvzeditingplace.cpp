@@ -25,18 +25,21 @@ KVZEditingPlace::~KVZEditingPlace()
 
 void KVZEditingPlace::restore() const
 {
-    if (!editor || reportId == -1 || editor->currentReportId() != reportId)
+    if (!editor || reportId == -1 || editor->currentReportId() == -1)
         return;
     // A report shown anew posts its row to the views, which take the focus with it: they take
     // it now, not after the place is back.
     QCoreApplication::sendPostedEvents(nullptr, EVENT_CURRENT_REPORT_ROW);
     editor->ui.tabWidget->setCurrentIndex(page);
-    for (const KVZTablePlace& table : tables)
-        table.restore();
-    restoreFocus();
+    const bool sameReport = editor->currentReportId() == reportId;
+    if (sameReport) {
+        for (const KVZTablePlace& table : tables)
+            table.restore();
+    }
+    restoreFocus(sameReport);
 }
 
-void KVZEditingPlace::restoreFocus() const
+void KVZEditingPlace::restoreFocus(bool withCaret) const
 {
     if (QWidget* refused = editor->refusedInput()) {
         refused->setFocus(Qt::OtherFocusReason);
@@ -58,6 +61,6 @@ void KVZEditingPlace::restoreFocus() const
     if (!focus)
         return;
     KVZOpeningFocus::giveBack({focus}, nullptr);
-    if (focus->hasFocus() || focus->window()->focusWidget() == focus)
+    if (withCaret && (focus->hasFocus() || focus->window()->focusWidget() == focus))
         caret.restore(focus);
 }

@@ -23,12 +23,14 @@ public:
     KVZEditingPlace(const KVZEditingPlace&) = delete;
     KVZEditingPlace& operator=(const KVZEditingPlace&) = delete;
 
-    // Puts the place back while the editor shows the same report: only a move to another
-    // report leaves it. A field or a cell that refuses its text keeps the focus.
+    // Puts the place back while the editor shows the same report. Where another report shows
+    // now (a report deleted, a new one, a copy), the page and the focus alone go back: the user
+    // types on in the field or the table they were in, of the report shown. A field or a cell
+    // that refuses its text keeps the focus.
     void restore() const;
 
 private:
-    void restoreFocus() const;
+    void restoreFocus(bool withCaret) const;
 
     QPointer<KVZEntryWidget> editor;
     int reportId = -1;

@@ -285,6 +285,19 @@ Typist& Typist::click(std::function<QWidget*()> widget, int times, std::function
     return *this;
 }
 
+Typist& Typist::windowManagerFocuses(std::function<QWidget*()> widget)
+{
+    steps << [widget] {
+        QWidget* target = widget();
+        QWindow* window = target && target->isVisible() ? target->window()->windowHandle() : nullptr;
+        if (window)
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                window);
+        return window != nullptr;
+    };
+    return *this;
+}
+
 Typist& Typist::then(std::function<void()> action)
 {
     steps << [action = std::move(action)] {

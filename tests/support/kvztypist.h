@@ -55,6 +55,8 @@ public:
     // `at` puts it in the widget; twice a double-click.
     Typist& click(std::function<QWidget*()> widget, int times = 1,
                   std::function<QPoint(const QWidget*)> at = {});
+    // A window manager that focuses every new window gives the widget's window the keyboard.
+    Typist& windowManagerFocuses(std::function<QWidget*()> widget);
     // Something the user does then.
     Typist& then(std::function<void()> action);
 

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -36,6 +37,12 @@ bool kvzIsTypingKey(const QKeyEvent* event)
 {
     const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     return kvzIsTypedKey(event) || (erases && !kvzRunsCommand(event));
+}
+
+bool kvzTakesReturnAsText(const QWidget* field)
+{
+    return field && field->isEnabled() && field->testAttribute(Qt::WA_InputMethodEnabled) &&
+           (field->inputMethodHints() & Qt::ImhMultiLine);
 }
 
 bool kvzIsCaretKey(const QKeyEvent* event)

@@ -4,6 +4,7 @@
 #include <Qt>
 
 class QKeyEvent;
+class QWidget;
 
 // The keyboard's rules, in one place: what a key does to a field, and what a focus change
 // means to one. Which keys typed at a box, a form or a hold go on is KVZTypedKeys'.
@@ -18,6 +19,10 @@ bool kvzIsTypedKey(const QKeyEvent* event);
 // A key that edits the text it is typed into: one that types a character, or Backspace or
 // Delete without Ctrl, Alt or Meta.
 bool kvzIsTypingKey(const QKeyEvent* event);
+
+// Whether Return typed into the field types a line break rather than leaves it: an editable
+// multi-line text.
+bool kvzTakesReturnAsText(const QWidget* field);
 
 // Home, End and the arrow keys without Ctrl, Alt or Meta: they move the caret in a text, or
 // the current cell.

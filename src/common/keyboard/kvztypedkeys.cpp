@@ -156,7 +156,8 @@ QWidget* destination(const Held& held)
 // cell editor it opened there. The window may not have the focus back yet.
 QWidget* next(const Held& held, const QPointer<QWidget>& previous, QWidget* window)
 {
-    if (held.place != state().place || !window)
+    // Typed after the holders went, it follows the focus in whatever the place shows now.
+    if ((held.burst && held.place != state().place) || !window)
         return nullptr;
     QWidget* last = openEditorOf(previous);
     QWidget* focused = window->focusWidget();
@@ -337,15 +338,16 @@ bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
         return true;
     // Through a hold, through a box come unasked and through a question come up after the answer
     // typed before, the keys go on as typed: Tab, Home, End and the arrows; Return too through a
-    // hold, which has nothing to answer. Into a form the typing opened they go as the form takes
-    // them.
+    // hold, which has nothing to answer, and into a text that takes it as a line break. Into a
+    // form the typing opened they go as the form takes them.
     const bool leaving = kvzIsLeavingKey(&key) && !kvzRunsCommand(&key);
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     if (kind == Kind::Hold)
         return leaving || kvzIsCaretKey(&key);
     const bool intoAForm = std::any_of(state().holders.begin(), state().holders.end(),
                                        [this](const Holder* h) { return h->isFormOf(typedInto); });
-    return (cameAfterAnswer || kind == Kind::Unasked) && !intoAForm && ((leaving && tab) || kvzIsCaretKey(&key));
+    const bool typesOn = (leaving && (tab || kvzTakesReturnAsText(typedInto))) || kvzIsCaretKey(&key);
+    return (cameAfterAnswer || kind == Kind::Unasked) && !intoAForm && typesOn;
 }
 
 bool KVZTypedKeys::Holder::answers(const QWidget* receiver, const QKeyEvent& key) const

@@ -34,10 +34,11 @@ class QWidget;
 //   held down repeating, Tab or Return through a box) ends the burst with a beep: neither it nor
 //   any key after it goes on; through the warning about a value just typed none goes on. Through
 //   a box come unasked, or right after the user answered another by a key, the keys typed on go
-//   on as through a hold, but for Return; into a form the typing opened, as the form takes them;
+//   on as through a hold, but for Return, which goes on only into a text that takes it as a line
+//   break (kvzTakesReturnAsText); into a form the typing opened, as the form takes them;
 // - a key typed after the key or click that answered a box or a dialog, which reaches its window
 //   gone from the screen, belongs to what comes next: it goes on where the focus went back to,
-//   after the keys held before it (typedAfterAnswer());
+//   in whatever report the answer brought, after the keys held before it (typedAfterAnswer());
 // - the keys that go on wait for the end of the last holder that holds keys, then go into the
 //   field typed into if it is still there and shown, and shows the same report of the same
 //   diary (placeMoves()): the first into the field, or into the cell editor its table opened

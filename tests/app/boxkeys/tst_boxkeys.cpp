@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTabWidget>
@@ -60,6 +61,23 @@ enum Through
     ThroughHold,         // the notice of short work holding the input
     ThroughHoldAtAList   // the same, typed into a firm cell's open list
 };
+
+// A command that leaves the shown report for another.
+enum LeavesReport
+{
+    DeleteByAlt,   // "Bericht löschen" answered "Ja" by Alt and its letter
+    DeleteByClick, // the same, by a click on "Ja"
+    NewReport,     // "Neu" in the tool bar
+    CopyReport     // "Kopieren" in the tool bar
+};
+
+// The letter that with Alt answers "Ja" ("Yes" untranslated).
+Qt::Key yesLetter()
+{
+    QMessageBox probe;
+    const QString text = probe.addButton(QMessageBox::Yes)->text();
+    return Qt::Key(text.at(text.indexOf(QLatin1Char('&')) + 1).toUpper().unicode());
+}
 
 bool boxUp()
 {
@@ -172,6 +190,22 @@ class TstBoxKeys : public QObject
         QTest::keyClicks(field, text);
         if (QWidget* offer = QApplication::activePopupWidget())
             QTest::keyClick(offer, Qt::Key_Escape);
+    }
+
+    // Every field of the report form outside its tables, as "name=text", in the order of the form.
+    QStringList shownFields()
+    {
+        QStringList fields;
+        for (QWidget* widget : editor()->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QTextEdit*>(widget))
+                continue;
+            QWidget* field = widget;
+            while (field && field != editor() && !field->objectName().startsWith(QLatin1String("entrydata")))
+                field = field->parentWidget();
+            if (field && field != editor() && !qobject_cast<QAbstractItemView*>(field))
+                fields << field->objectName() + '=' + textOf(widget);
+        }
+        return fields;
     }
 
     QVariant stored(const QString& sql) { return KvzTest::scalarInFile(doc()->getFilepath(), sql); }
@@ -683,6 +717,62 @@ private slots:
         }
     }
 
+    // In "Leistungsstand" the user types "ab" Return "cd"; after "ab" a box comes up unasked.
+    // Whether the box keeps off the keyboard or a window manager gives it the keyboard as it
+    // comes, Return goes on into the text as typed, a line break before "cd", once the box is
+    // answered; its answer is the user's, after a pause.
+    void aReturnTypedOnThroughABoxGoesOnInAText_data()
+    {
+        QTest::addColumn<bool>("boxHasTheKeyboard");
+        QTest::addColumn<bool>("late");
+        for (const bool keyboard : {false, true}) {
+            const char* box = keyboard ? "the box given the keyboard" : "the box without the keyboard";
+            QTest::addRow("%s, at pace", box) << keyboard << false;
+            QTest::addRow("%s, got to late", box) << keyboard << true;
+        }
+    }
+
+    void aReturnTypedOnThroughABoxGoesOnInAText()
+    {
+        QFETCH(bool, boxHasTheKeyboard);
+        QFETCH(bool, late);
+        QTextEdit* text = editor()->ui.entrydataProgress->editor();
+        clickInto(text);
+        int answered = -2;
+        connect(text, &QTextEdit::textChanged, this, [text, &answered] {
+            if (text->toPlainText() != QLatin1String("ab") || answered != -2)
+                return;
+            const KVZBoxKind comesUnasked(KVZTypedKeys::Kind::Unasked);
+            answered = KVZMessageBox::choose(text, QMessageBox::Information, QStringLiteral("Hinweis"),
+                                             QStringLiteral("Weiter?"), {QStringLiteral("&Weiter")}, 0, 0);
+        });
+        KvzTest::showNextBox();
+        KvzTest::Typist user;
+        user.type(QStringLiteral("ab")).waitFor(boxUp);
+        if (late || boxHasTheKeyboard)
+            user.busy(60);
+        // A window manager that focuses every new window: the keys typed on go to the box.
+        if (boxHasTheKeyboard)
+            user.windowManagerFocuses(KvzTest::boxOnScreen);
+        user.press(Qt::Key_Return).type(QStringLiteral("cd"));
+        if (late || boxHasTheKeyboard)
+            user.getsTo(late ? 1200 : 0);
+        user.pause()
+            .waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; })
+            .press(Qt::Key_Return);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        settle();
+        QCOMPARE(answered, 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(text->toPlainText(), QStringLiteral("ab\ncd"));
+        QVERIFY(save());
+        QTextDocument storedText;
+        storedText.setHtml(
+            stored(QStringLiteral("SELECT progress FROM entry WHERE id = %1").arg(reportId)).toString());
+        QCOMPARE(storedText.toPlainText(), QStringLiteral("ab\ncd"));
+    }
+
     // "+" of "Gewerke/Baufirmen" brings the personal-data notice before the new row; the user
     // types the row on at once, cell by cell. However late the program shows the notice or gets
     // to the keys, the keys typed sooner after it showed than anyone can react are the row's, and
@@ -800,6 +890,102 @@ private slots:
                             .arg(reportId))
                      .toString(),
                  QStringLiteral("ab|cd"));
+    }
+
+    // The report is left by a command that shows another: "Bericht löschen" answered "Ja" by Alt
+    // and its letter or by a click, "Neu" or "Kopieren" clicked in the tool bar, "X" typed into the
+    // weather before. "ab" Tab "cd" typed on at once go on whole in the report shown then, from the
+    // field the user was in, also when the program gets to them late: every field of it shows what
+    // it held and the two typed, and the save stores that; the report left keeps its "X".
+    void keysTypedOnGoIntoTheReportShownThen_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("late");
+        const char* const names[] = {"a delete answered by Alt and its letter",
+                                     "a delete answered by a click", "a new report", "a copy"};
+        for (int command = DeleteByAlt; command <= CopyReport; ++command) {
+            QTest::addRow("%s, at pace", names[command]) << command << false;
+            QTest::addRow("%s, got to late", names[command]) << command << true;
+        }
+    }
+
+    void keysTypedOnGoIntoTheReportShownThen()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, late);
+        const bool deletes = command == DeleteByAlt || command == DeleteByClick;
+        QAction* const action = deletes                 ? w->ui.actionEntryDelete
+                                : command == NewReport ? w->ui.actionEntryNew
+                                                       : w->ui.actionEntryCopy;
+        // The report shown afterwards, as it shows with nothing typed: for a new report or a copy
+        // one made the same way beforehand and taken back.
+        QStringList expected;
+        if (deletes) {
+            editor()->gotoRow(1);
+            settle();
+            expected = shownFields();
+            editor()->gotoRow(0);
+        } else {
+            action->trigger();
+            settle();
+            expected = shownFields();
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            w->ui.actionEntryDelete->trigger();
+            editor()->gotoRow(0);
+        }
+        settle();
+        QCOMPARE(editor()->currentReportId(), reportId);
+        KVZMessageBox::clearShown();
+        // A copy takes the "X" along.
+        const QString weatherShown = command == CopyReport ? QStringLiteral("Xab") : QStringLiteral("ab");
+        for (QString& field : expected) {
+            if (field == QLatin1String("entrydataEnvWeather1="))
+                field += weatherShown;
+            else if (field == QLatin1String("entrydataEnvWeather2="))
+                field += QLatin1String("cd");
+        }
+        QVERIFY(expected.contains("entrydataEnvWeather1=" + weatherShown));
+        typeInto(weather(), QStringLiteral("X"));
+
+        KvzTest::Typist user;
+        if (deletes) {
+            KvzTest::showNextBox();
+            user.then([action] {
+                    KVZUserTime::noteClick();
+                    action->trigger();
+                })
+                .waitFor(boxUp);
+        }
+        if (late)
+            user.busy(60);
+        if (command == DeleteByAlt)
+            user.press(yesLetter(), Qt::AltModifier);
+        else if (command == DeleteByClick)
+            user.click([] { return KvzTest::boxOnScreen()->button(QMessageBox::Yes); });
+        else
+            user.click([this, action] { return w->ui.mainToolBar->widgetForAction(action); });
+        user.type(QStringLiteral("ab")).press(Qt::Key_Tab).type(QStringLiteral("cd"));
+        if (late)
+            user.getsTo(1200);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        settle();
+
+        const int shownId = editor()->currentReportId();
+        QVERIFY(shownId != reportId);
+        QCOMPARE(shownFields(), expected);
+        QCOMPARE(KVZMessageBox::shown().size(), deletes ? 1 : 0);
+        QVERIFY(save());
+        QCOMPARE(stored(QStringLiteral("SELECT env_weather1 || '|' || env_weather2 || '|' || env_weather3 || "
+                                       "'|' || inspection_date FROM entry WHERE id = %1")
+                            .arg(shownId))
+                     .toString(),
+                 weatherShown + "|cd||" + editor()->ui.entrydataInspectionDate->date().toString(Qt::ISODate));
+        // The report left: gone, or with its "X".
+        QCOMPARE(stored(QStringLiteral("SELECT group_concat(env_weather1) FROM entry WHERE id = %1")
+                            .arg(reportId))
+                     .toString(),
+                 deletes ? QString() : QStringLiteral("X"));
     }
 
     // Keys held for a field go on only into that field while it shows the same report of the
