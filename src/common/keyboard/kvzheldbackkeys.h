@@ -11,7 +11,10 @@ class QEvent;
 //   by the rule of typed keys (KVZTypedKeys). Only while a KVZFrontWindow stands for the modal one;
 // - an input method's text (a letter composed with a dead key), which it sends as it reads the key
 //   that completes it, ahead of the keys typed before still queued: it goes in line behind them,
-//   to what has the focus when its turn comes.
+//   to what has the focus when its turn comes;
+// - a dead key that came as a key, read while what had the focus took no input method's text (a
+//   menu, a list, the window before the command's): where it goes takes text, it composes with
+//   its letter there.
 namespace KVZHeldBackKeys {
 // From now on, for the rest of the program's run.
 void forward();
