@@ -965,8 +965,8 @@ private slots:
         KVZUserTime::noteClick();
         QString got;
         KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
-            // As the desktop's dialog runs it: without a name field of its own.
-            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setObjectName(QString());
+            // As the desktop's dialog runs it: not shown itself.
+            dialog.setAttribute(Qt::WA_DontShowOnScreen);
             for (int i = 0; i < typed.size(); ++i) {
                 if (typed.at(i) == '[') {
                     QInputMethodEvent composed;

@@ -173,7 +173,9 @@ private:
         QWindow* modal = nullptr;
         if (!sentTo || !QGuiApplicationPrivate::instance()->isWindowBlocked(sentTo, &modal) || !modal)
             return false;
-        const QWidget* inFront = widgetOf(modal);
+        // The desktop's dialog is a window of no widget's, modal as it shows: for the dialog that
+        // runs it, the last window in front, which comes up after it.
+        const QWidget* inFront = widgetOf(modal) ? widgetOf(modal) : KVZFrontWindow::last();
         QWidget* window = widgetOf(sentTo);
         if (!inFront || !window || !KVZFrontWindow::stands(inFront))
             return false;
