@@ -1,5 +1,6 @@
 #include "kvzdialogs.h"
 
+#include "kvzdesktopfiledialog.h"
 #include "kvzfrontwindow.h"
 #include "kvznumberboxguard.h"
 #include "kvzopeningfocus.h"
@@ -126,6 +127,8 @@ QFont KVZDialogs::getFont(bool* ok, const QFont& initial, QWidget* parent, const
     QFontDialog dialog(initial, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
+    // The desktop's chooser searches the family typed ahead.
+    KVZDesktopFileDialog::takeTypedAhead(dialog);
     const bool chosen = runChooser(&dialog) == QDialog::Accepted;
     if (ok)
         *ok = chosen;

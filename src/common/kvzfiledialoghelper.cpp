@@ -2,14 +2,10 @@
 
 #include "kvzdesktopfiledialog.h"
 #include "kvzdialogs.h"
-#include "kvzkeyrules.h"
 #include "kvzmessagebox.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QFileInfo>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QQueue>
 #include <QRegularExpression>
@@ -104,83 +100,6 @@ void startAt(QFileDialog& dialog, const QString& startPath)
     if (!folder)
         dialog.selectFile(start.absoluteFilePath());
 }
-
-// The desktop's own dialog takes no key the program hands it. The keys typed for it before it had
-// the keyboard reach the hidden QFileDialog that runs it (KVZFrontWindow): those of a name, and the
-// letters the input method composed, name the file through the dialog's interface, the caret after
-// it, so that what is typed on in the dialog follows; Return does what it does in the dialog, Escape
-// stays the QFileDialog's own. A key that can go nowhere beeps. From a "/" on, which no name takes,
-// what is typed goes into the dialog's field as it stands, so that the dialog judges a path such as
-// "Haus 3/4" as it judges one typed there; in an open dialog a "/" ends what is typed ahead. In Qt's
-// own dialog the name typed wins over the file selected in its list, which the dialog lets go only of
-// a name typed while its field has the focus.
-class TypedAhead : public QObject
-{
-public:
-    explicit TypedAhead(QFileDialog& dialog) : QObject(&dialog), dialog(dialog)
-    {
-        dialog.installEventFilter(this);
-        auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
-        if (typed && files)
-            connect(typed, &QLineEdit::textEdited, files, &QAbstractItemView::clearSelection);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool composed = event->type() == QEvent::InputMethod;
-        // Qt's own dialog gives every key to its fields.
-        if (watched != &dialog || (event->type() != QEvent::KeyPress && !composed) ||
-            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            return false;
-        const auto* key = composed ? nullptr : static_cast<const QKeyEvent*>(event);
-        const QString text = key ? key->text() : static_cast<const QInputMethodEvent*>(event)->commitString();
-        const bool names = dialog.acceptMode() == QFileDialog::AcceptSave;
-        if (key && key->key() == Qt::Key_Escape)
-            return false;
-        if (key && kvzIsModifierKey(key->key()))
-            return true;
-        if (refused)
-            return true;
-        if (key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            KVZDesktopFileDialog::takeDefault();
-            return true;
-        }
-        if (names && !intoField && text.contains(QLatin1Char('/'))) {
-            intoField = true;
-            dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
-            KVZDesktopFileDialog::caretToEnd();
-        }
-        if (intoField) {
-            if (key && key->key() == Qt::Key_Backspace)
-                KVZDesktopFileDialog::eraseBack();
-            else if (!text.isEmpty() && text.at(0).isPrint())
-                KVZDesktopFileDialog::typeOn(text);
-            else
-                QApplication::beep();
-            return true;
-        }
-        refused = text.contains(QLatin1Char('/'));
-        if (names && key && key->key() == Qt::Key_Backspace && !name.isEmpty())
-            name.chop(1);
-        else if (names && !refused && !text.isEmpty() && text.at(0).isPrint())
-            name += text;
-        else {
-            QApplication::beep();
-            return true;
-        }
-        dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
-        KVZDesktopFileDialog::caretToEnd();
-        return true;
-    }
-
-private:
-    QFileDialog& dialog;
-    QString name;
-    bool intoField = false;
-    bool refused = false;
-};
 
 // ".kz2", ". .kz2" or nothing: no name before the suffix, only points and blanks.
 bool isSuffixOnly(const QString& fileName)
@@ -309,7 +228,19 @@ std::optional<QStringList> KVZFileDialogHelper::run(QWidget* parent, const Reque
         dialog.selectNameFilter(*selectedFilter);
     if (setUp)
         setUp(dialog);
-    new TypedAhead(dialog);
+    // In Qt's own dialog the name typed wins over the file selected in its list, which the dialog
+    // lets go only of a name typed while its field has the focus.
+    auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (typed && files)
+        QObject::connect(typed, &QLineEdit::textEdited, files, &QAbstractItemView::clearSelection);
+    // The desktop's dialog takes the keys typed ahead: a save dialog names the file with them.
+    std::function<void(const QString&)> names;
+    if (dialog.acceptMode() == QFileDialog::AcceptSave)
+        names = [&dialog](const QString& name) {
+            dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
+        };
+    KVZDesktopFileDialog::takeTypedAhead(dialog, names);
     const int result = KVZDialogs::execInFront(&dialog, [&handler, &dialog] {
         return handler ? handler(dialog) : dialog.exec();
     });

@@ -50,6 +50,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -808,6 +809,9 @@ private slots:
         } dialogs[] = {{"a dialog", "Ab", "Ab"},
                        {"the save dialog", "Ab", "Ab"},
                        {"the save dialog, a composed letter", "Qt ¿S[í]? 2", "Qt ¿Sí? 2"},
+                       // Typed at a list, which takes no input method's text: the dead key comes
+                       // as a key, to compose with its letter in the dialog.
+                       {"the save dialog, a dead key typed at a list", "Caf[é] Nord", "Café Nord"},
                        // The file of the name the dialog proposes is selected in its list.
                        {"the save dialog, its name selected", "Kopie", "Kopie"},
                        // The family list goes to the first family of the letter.
@@ -831,9 +835,15 @@ private slots:
         QTemporaryDir folder;
         QWidget window;
         auto* field = new QLineEdit(&window);
+        auto* list = new QListWidget(&window);
+        (new QVBoxLayout(&window))->addWidget(field);
+        window.layout()->addWidget(list);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus();
+        if (dialog.endsWith(QLatin1String("at a list")))
+            list->setFocus();
+        else
+            field->setFocus();
         auto* open = new QAction(&window);
         open->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
         window.addAction(open);
@@ -955,8 +965,8 @@ private slots:
         KVZUserTime::noteClick();
         QString got;
         KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
-            // As the desktop's dialog runs it: without a name field of its own.
-            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setObjectName(QString());
+            // As the desktop's dialog runs it: not shown itself.
+            dialog.setAttribute(Qt::WA_DontShowOnScreen);
             for (int i = 0; i < typed.size(); ++i) {
                 if (typed.at(i) == '[') {
                     QInputMethodEvent composed;

@@ -93,6 +93,12 @@ QWidget* KVZFrontWindow::shown()
     return nullptr;
 }
 
+QWidget* KVZFrontWindow::last()
+{
+    const QList<QPointer<QWidget>>& windows = frontWindows();
+    return windows.isEmpty() ? nullptr : windows.last().data();
+}
+
 bool KVZFrontWindow::stands(const QWidget* window)
 {
     return frontWindows().contains(const_cast<QWidget*>(window));

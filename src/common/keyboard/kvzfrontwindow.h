@@ -36,6 +36,8 @@ public:
 
     // The window in front that came last and shows; null for none.
     static QWidget* shown();
+    // The window in front that came last, shown or not; null for none.
+    static QWidget* last();
     // Whether the window stands in front already.
     static bool stands(const QWidget* window);
 

@@ -2,11 +2,13 @@
 
 #include "kvzfrontwindow.h"
 #include "kvzinputfilters.h"
+#include "kvzkeyrules.h"
 #include "kvztypedkeys.h"
 #include "kvzusertime.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -16,6 +18,7 @@
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
@@ -27,8 +30,8 @@ constexpr auto InLine = QWindowSystemInterfacePrivate::EventType(QWindowSystemIn
 
 struct TextInLine : SystemEvent
 {
-    explicit TextInLine(const QInputMethodEvent& text)
-        : SystemEvent(InLine), text(text), composedAt(KVZUserTime::composedAt())
+    explicit TextInLine(const QInputMethodEvent& text, ulong composedAt = KVZUserTime::composedAt())
+        : SystemEvent(InLine), text(text), composedAt(composedAt)
     {
     }
     QInputMethodEvent text;
@@ -44,6 +47,60 @@ QWidget* widgetOf(const QWindow* window)
     const auto it = std::find_if(windows.begin(), windows.end(),
                                  [window](const QWidget* w) { return w->windowHandle() == window; });
     return it == windows.end() ? nullptr : *it;
+}
+
+// The combining accent of a dead key; none for another key.
+QChar accentOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Dead_Grave:
+        return QChar(0x300);
+    case Qt::Key_Dead_Acute:
+        return QChar(0x301);
+    case Qt::Key_Dead_Circumflex:
+        return QChar(0x302);
+    case Qt::Key_Dead_Tilde:
+        return QChar(0x303);
+    case Qt::Key_Dead_Macron:
+        return QChar(0x304);
+    case Qt::Key_Dead_Breve:
+        return QChar(0x306);
+    case Qt::Key_Dead_Abovedot:
+        return QChar(0x307);
+    case Qt::Key_Dead_Diaeresis:
+        return QChar(0x308);
+    case Qt::Key_Dead_Abovering:
+        return QChar(0x30a);
+    case Qt::Key_Dead_Doubleacute:
+        return QChar(0x30b);
+    case Qt::Key_Dead_Caron:
+        return QChar(0x30c);
+    case Qt::Key_Dead_Cedilla:
+        return QChar(0x327);
+    case Qt::Key_Dead_Ogonek:
+        return QChar(0x328);
+    default:
+        return QChar();
+    }
+}
+
+// Whether the receiver takes an input method's text: a window in front answers for the windows it
+// holds back.
+bool takesText(QObject* receiver)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(receiver, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+// What takes a key now: the focus, else, while a window of another toolkit has it (the desktop's
+// dialog), the focus widget of the window the key was sent to.
+QObject* receiverOf(const SystemKey& key)
+{
+    if (QObject* focus = QGuiApplication::focusObject())
+        return focus;
+    QWidget* window = key.window ? widgetOf(key.window) : nullptr;
+    return window && window->focusWidget() ? window->focusWidget() : window;
 }
 
 QKeyEvent keyOf(QEvent::Type type, const SystemKey& key)
@@ -63,20 +120,50 @@ public:
             goesOn(static_cast<const TextInLine&>(*event));
             return true;
         }
-        if (event->type == QWindowSystemInterfacePrivate::Key && forwards(static_cast<SystemKey&>(*event)))
-            return true;
+        if (event->type == QWindowSystemInterfacePrivate::Key) {
+            auto& key = static_cast<SystemKey&>(*event);
+            if (composes(key) || forwards(key))
+                return true;
+        }
         return QWindowSystemEventHandler::sendEvent(event);
     }
 
 private:
-    static void goesOn(const TextInLine& inLine)
+    // The accent of a dead key that waits for its letter.
+    QChar accent;
+
+    // The input method composes as it reads a key, for what has the focus then: a dead key read
+    // while nothing there took its text (a menu, a list, no window of the command yet) came on as
+    // a key. Where the pair goes takes text, the dead key composes with its letter there: the
+    // letter goes on accented, as the input method's text, else the letter alone.
+    bool composes(const SystemKey& key)
+    {
+        if (key.keyType != QEvent::KeyPress || kvzIsModifierKey(key.key))
+            return false;
+        const QChar waiting = std::exchange(accent, QChar());
+        QObject* receiver = receiverOf(key);
+        if (const QChar dead = accentOf(key.key); !dead.isNull()) {
+            accent = receiver && takesText(receiver) ? dead : QChar();
+            return !accent.isNull();
+        }
+        if (waiting.isNull() || key.unicode.size() != 1)
+            return false;
+        QInputMethodEvent text;
+        text.setCommitString((key.unicode + waiting).normalized(QString::NormalizationForm_C));
+        if (text.commitString().size() != 1)
+            return false;
+        goesOn(TextInLine(text, key.timestamp), receiver);
+        return true;
+    }
+
+    static void goesOn(const TextInLine& inLine, QObject* receiver = QGuiApplication::focusObject())
     {
         QInputMethodEvent text(inLine.text);
         const QScopedValueRollback<const QEvent*> going(goingOn, &text);
         const ulong keyRead = KVZUserTime::composedAt();
         KVZUserTime::setComposedAt(inLine.composedAt);
-        if (QObject* focus = QGuiApplication::focusObject())
-            QCoreApplication::sendEvent(focus, &text);
+        if (receiver)
+            QCoreApplication::sendEvent(receiver, &text);
         KVZUserTime::setComposedAt(keyRead);
     }
 
@@ -86,7 +173,9 @@ private:
         QWindow* modal = nullptr;
         if (!sentTo || !QGuiApplicationPrivate::instance()->isWindowBlocked(sentTo, &modal) || !modal)
             return false;
-        const QWidget* inFront = widgetOf(modal);
+        // The desktop's dialog is a window of no widget's, modal as it shows: for the dialog that
+        // runs it, the last window in front, which comes up after it.
+        const QWidget* inFront = widgetOf(modal) ? widgetOf(modal) : KVZFrontWindow::last();
         QWidget* window = widgetOf(sentTo);
         if (!inFront || !window || !KVZFrontWindow::stands(inFront))
             return false;
