@@ -14,6 +14,8 @@
 #include <QQueue>
 #include <QShortcutEvent>
 
+#include <algorithm>
+
 namespace {
 struct TestState
 {
@@ -142,29 +144,62 @@ public:
     }
 };
 
+// The key a letter takes as a button's mnemonic.
+QKeySequence mnemonicOf(QChar letter)
+{
+    return QKeySequence::mnemonic(QStringLiteral("&") + letter);
+}
+
+// The key of the letter a button's text begins with.
+QKeySequence initialOf(const QAbstractButton* button)
+{
+    for (const QChar c : button->text()) {
+        if (c.isLetter())
+            return mnemonicOf(c);
+    }
+    return {};
+}
+
 // Gives each of the toolkit's own buttons that has no letter (Qt's "Save", "Discard", "Cancel";
-// the desktop's have theirs) the first letter of its text that no other button of the box has.
+// GNOME's "Close without Saving") the first letter of its text that the user reads as no other
+// button's: neither another button's letter (GNOME's "S&peichern" has its own), nor the check
+// box's, nor the letter another button's text begins with (the S of "Speichern" stays Save's).
 void giveLetters(QMessageBox& box)
 {
     const QList<QAbstractButton*> buttons = box.buttons();
-    QString taken;
-    for (const QAbstractButton* button : buttons) {
-        const int mark = button->text().indexOf(QLatin1Char('&'));
-        if (mark >= 0 && mark + 1 < button->text().size())
-            taken += button->text().at(mark + 1).toLower();
-    }
+    QList<QKeySequence> taken;
+    for (const QAbstractButton* button : buttons)
+        taken << button->shortcut();
+    if (const QCheckBox* check = box.checkBox())
+        taken << check->shortcut();
+    const auto readAsAnothers = [&buttons](const QAbstractButton* button, const QKeySequence& letter) {
+        return std::any_of(buttons.begin(), buttons.end(), [button, &letter](const QAbstractButton* other) {
+            return other != button && initialOf(other) == letter;
+        });
+    };
     for (QAbstractButton* button : buttons) {
         const QString text = button->text();
-        if (box.standardButton(button) == QMessageBox::NoButton || text.contains(QLatin1Char('&')))
+        if (box.standardButton(button) == QMessageBox::NoButton || !button->shortcut().isEmpty())
             continue;
         for (int i = 0; i < text.size(); ++i) {
-            if (text.at(i).isLetter() && !taken.contains(text.at(i).toLower())) {
-                taken += text.at(i).toLower();
+            const QKeySequence letter = mnemonicOf(text.at(i));
+            if (text.at(i).isLetter() && !taken.contains(letter) && !readAsAnothers(button, letter)) {
+                taken << letter;
                 button->setText(QString(text).insert(i, QLatin1Char('&')));
                 break;
             }
         }
     }
+}
+
+// Whether another button of the button's window that the user can press has its letter.
+bool sharesItsLetter(const QAbstractButton* button)
+{
+    const QList<QAbstractButton*> all = button->window()->findChildren<QAbstractButton*>();
+    return std::any_of(all.begin(), all.end(), [button](const QAbstractButton* other) {
+        return other != button && other->window() == button->window() && other->isVisible() &&
+               other->isEnabled() && other->shortcut() == button->shortcut();
+    });
 }
 
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
@@ -367,7 +402,14 @@ void KVZMessageBox::takeAltInEveryBox()
 bool KVZMessageBox::pressAtOnce(QWidget* receiver, const QShortcutEvent& mnemonic)
 {
     auto* button = qobject_cast<QAbstractButton*>(receiver);
-    if (!button || mnemonic.isAmbiguous() || mnemonic.key() != button->shortcut())
+    if (!button || mnemonic.key() != button->shortcut())
+        return false;
+    // A letter two buttons share presses neither, nor moves the focus to one: Return would
+    // press that one.
+    if (sharesItsLetter(button))
+        return true;
+    // Shared with a field's label: the toolkit moves the focus in turn.
+    if (mnemonic.isAmbiguous())
         return false;
     button->click();
     return true;

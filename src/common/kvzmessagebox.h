@@ -101,7 +101,8 @@ public:
     static void takeAltInEveryBox();
     // A button's letter typed with Alt presses it at once, not after the toolkit's pressed look
     // has shown a while: the key's release and the keys typed on go where the focus goes next, as
-    // after Return. False, and nothing pressed, for a letter that several buttons share.
+    // after Return. A letter that several buttons share presses none of them: true, the key
+    // taken. False for a key that is not the button's.
     static bool pressAtOnce(QWidget* receiver, const QShortcutEvent& mnemonic);
 
     // Test hooks. In test mode no box is ever shown: every call is recorded and

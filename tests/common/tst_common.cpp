@@ -363,26 +363,80 @@ private slots:
     }
 
     // The toolkit's own buttons without a letter get the first one of their text that no other
-    // button of the box has ("Save", "Discard", "Cancel" under Qt's dialogs); with Alt it answers.
+    // button has as its letter or begins with ("Save", "Discard", "Cancel" under Qt's dialogs;
+    // GNOME's "Schließen ohne zu Speichern" beside its "S&peichern"); with Alt it answers.
+    void theToolkitsButtonsHaveLetters_data()
+    {
+        QTest::addColumn<bool>("gnome");
+        QTest::addColumn<bool>("german"); // Qt's texts in German, else in English
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("discard");
+        QTest::newRow("Qt's dialogs, English")
+            << false << false << QStringList{"&Cancel", "&Discard", "&Save"} << int(Qt::Key_D);
+        QTest::newRow("Qt's dialogs, German")
+            << false << true << QStringList{"&Abbrechen", "&Speichern", "&Verwerfen"} << int(Qt::Key_V);
+        QTest::newRow("GNOME's dialogs, German")
+            << true << true << QStringList{"&Abbrechen", "S&chließen ohne zu Speichern", "S&peichern"}
+            << int(Qt::Key_C);
+        QTest::newRow("GNOME's dialogs, English")
+            << true << false << QStringList{"&Cancel", "&Save", "C&lose without Saving"} << int(Qt::Key_L);
+    }
+
     void theToolkitsButtonsHaveLetters()
     {
+        QFETCH(bool, gnome);
+        QFETCH(bool, german);
+        QFETCH(QStringList, texts);
+        QFETCH(int, discard);
+        std::optional<KvzTest::ProgramLanguage> qtTexts;
+        if (german)
+            qtTexts.emplace(QString(), true);
+        std::optional<KvzTest::GnomeDialogs> dialogs;
+        if (gnome)
+            dialogs.emplace();
         KVZMessageBox::takeAltInEveryBox();
-        QStringList texts;
-        KVZMessageBox::setNextBoxHandler([&texts](QMessageBox& box) {
+        QStringList shown;
+        KVZMessageBox::setNextBoxHandler([&shown, discard](QMessageBox& box) {
             for (const QAbstractButton* button : box.buttons())
-                texts << button->text();
+                shown << button->text();
             box.show();
             QApplication::setActiveWindow(&box);
             if (QTest::qWaitForWindowActive(&box))
-                KvzTest::pressKey(Qt::Key_D, Qt::AltModifier);
+                KvzTest::pressKey(Qt::Key(discard), Qt::AltModifier);
             return box.clickedButton() ? int(box.standardButton(box.clickedButton())) : -1;
         });
-        const auto answer = KVZMessageBox::question(nullptr, "Dokument geändert", "Speichern?",
-                                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                                    QMessageBox::Save);
-        texts.sort();
-        QCOMPARE(texts, (QStringList{"&Cancel", "&Discard", "&Save"}));
+        const auto answer = KVZMessageBox::question(
+            nullptr, "Dokument geändert", "Speichern?",
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        shown.sort();
+        QCOMPARE(shown, texts);
         QCOMPARE(answer, QMessageBox::Discard);
+    }
+
+    // A letter two buttons share presses neither and leaves the focus where it was: Return then
+    // gives the default answer, not the button the letter might have focused.
+    void aSharedLetterPressesNoButton()
+    {
+        KVZMessageBox::takeAltInEveryBox();
+        bool pressed = true;
+        QString focused;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            if (!QTest::qWaitForWindowActive(&box))
+                return -1;
+            KvzTest::pressKey(Qt::Key_S, Qt::AltModifier);
+            pressed = KvzTest::pressing(box);
+            focused = KVZMessageBox::nameOf(box, qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
+            KvzTest::pressKey(Qt::Key_Return);
+            return -1;
+        });
+        const int answer =
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "Dokument geändert", "Speichern?",
+                                  {"&Speichern", "&Schließen ohne Speichern", "Abbrechen"}, 2, 2);
+        QVERIFY(!pressed);
+        QCOMPARE(focused, QString("Abbrechen"));
+        QCOMPARE(answer, 2);
     }
 
     // A key typed alone answers no box: neither a letter, nor the mnemonic letter of a button,

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+class QPlatformTheme;
+
 namespace KvzTest {
 // The button order of the GNOME desktop's dialogs, as its platform theme gives it:
 // the button that throws the work away comes first.
@@ -22,6 +24,25 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// GNOME's dialogs while it lives: the platform theme Qt loads on that desktop, so that the boxes
+// made meanwhile have its button order and its standard buttons' texts and letters, in the
+// language of Qt's texts installed ("S&peichern", "Schließen ohne zu Speichern").
+class GnomeDialogs
+{
+public:
+    GnomeDialogs();
+    ~GnomeDialogs();
+    GnomeDialogs(const GnomeDialogs&) = delete;
+    GnomeDialogs& operator=(const GnomeDialogs&) = delete;
+
+private:
+    QPlatformTheme* before;
+};
+
+// The letters that several buttons of the window share, a line each with the buttons' texts
+// ("Alt+S: &Speichern, &Schließen"); empty when each has its own.
+QStringList sharedLetters(const QWidget* window);
 
 // The texts GNOME's platform theme gives the standard buttons it names itself, each with
 // its mnemonic, put on the box's buttons as that desktop shows them.

@@ -27,6 +27,7 @@
 #include "kvzmessagebox.h"
 #include "kvzprinttextmodel.h"
 #include "kvzprinttextseditor.h"
+#include "kvzprogramlanguage.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzrichtextedit.h"
 #include "kvzrichtexteditdialog.h"
@@ -238,6 +239,8 @@ class TstDiscardQuestions : public QObject
     std::unique_ptr<KvzTest::ShimmedPath> protection;
     QString diary;
     QString baseStyle;
+    // The language of the row's window, when not German without Qt's texts.
+    std::optional<KvzTest::ProgramLanguage> translation;
 
     KVZDocument* doc() { return w->document; }
     KVZEntryWidget* editor() { return w->ui.widgetEntry; }
@@ -1313,10 +1316,55 @@ class TstDiscardQuestions : public QObject
         }
     }
 
+    // The diary opened anew in a window made in the language of the translation file (none for
+    // German), Qt's own texts in it too, as the program starts in it: its fields read and write
+    // dates as the language does.
+    void reopenIn(const QString& language)
+    {
+        cleanup();
+        translation.emplace(language, true);
+        QVERIFY(translation->ready());
+        init();
+    }
+
+    // Every question, under Qt's dialogs and under GNOME's.
+    static void letterRows()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<bool>("gnome");
+        const QList<Question> all = questions();
+        for (int i = 0; i < all.size(); ++i) {
+            QTest::addRow("%s, Qt's dialogs", all.at(i).action) << i << false;
+            QTest::addRow("%s, GNOME's dialogs", all.at(i).action) << i << true;
+        }
+    }
+
+    // The question of the row, shown in the language: each button has a letter of its own or
+    // none, and so has the check box.
+    void checkLetters(const QString& language)
+    {
+        QFETCH(int, question);
+        QFETCH(bool, gnome);
+        reopenIn(language);
+        std::optional<KvzTest::GnomeDialogs> dialogs;
+        if (gnome)
+            dialogs.emplace();
+        QStringList shared;
+        Answered answered;
+        ask(questions().at(question), false, [&](QMessageBox& box) {
+            shared = KvzTest::sharedLetters(&box);
+            return leaveBy(PressEscape, &answered)(box);
+        });
+        QVERIFY(!answered.chosen.isEmpty());
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(KvzTest::diskShimLoaded());
+        // As the start-up does: Alt with a button's letter presses it at once.
+        KVZMessageBox::takeAltInEveryBox();
         baseStyle = QApplication::style()->objectName();
         // The player needs no sound device.
         qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
@@ -1353,6 +1401,7 @@ private slots:
         if (CKzTexts::self()->textModel)
             CKzTexts::self()->resetModel();
         KVZDocument::setModified(false);
+        translation.reset();
     }
 
     void returnOrEscapeKeepsTheWork_data()
@@ -1519,6 +1568,64 @@ private slots:
         QCOMPARE(chosen, QStringLiteral("Ok"));
         QVERIFY(!scenario.kept());
     }
+
+    // At the question on quitting with changes, Alt with the letter "Save" begins with under Qt's
+    // dialogs (its letter there) saves; under GNOME's German dialogs, whose "S&peichern" has
+    // another letter, it does nothing, and Escape then keeps the work. It never discards.
+    void altWithSavesInitialNeverDiscards_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("gnome");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("chosen");
+        for (const bool gnome : {false, true}) {
+            const char* dialogs = gnome ? "GNOME's dialogs" : "Qt's dialogs";
+            QTest::addRow("German, %s", dialogs)
+                << QString() << gnome << int(Qt::Key_S) << (gnome ? "Cancel" : "Save");
+            QTest::addRow("English, %s", dialogs) << "kvz_en" << gnome << int(Qt::Key_S) << "Save";
+            QTest::addRow("Spanish, %s", dialogs) << "kvz_es" << gnome << int(Qt::Key_G) << "Save";
+        }
+    }
+
+    void altWithSavesInitialNeverDiscards()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, gnome);
+        QFETCH(int, letter);
+        QFETCH(QString, chosen);
+        reopenIn(language);
+        std::optional<KvzTest::GnomeDialogs> dialogs;
+        if (gnome)
+            dialogs.emplace();
+        QString answered;
+        const Scenario scenario = ask(questions().first(), false, [&answered, letter](QMessageBox& box) {
+            QWidget* before = QApplication::activeWindow();
+            showActive(&box);
+            KvzTest::pressKey(Qt::Key(letter), Qt::AltModifier);
+            if (!KvzTest::pressing(box))
+                KvzTest::pressKey(Qt::Key_Escape);
+            QAbstractButton* clicked = box.clickedButton();
+            answered = KVZMessageBox::nameOf(box, clicked);
+            box.hide();
+            if (before)
+                QApplication::setActiveWindow(before);
+            return clicked ? int(box.standardButton(clicked)) : -1;
+        });
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(answered, chosen);
+        QCOMPARE(storedWeather(diary), chosen == QLatin1String("Save") ? 1 : 0);
+        QVERIFY(scenario.kept());
+    }
+
+    // Every question, shown under Qt's dialogs and under GNOME's (the theme Qt loads on that
+    // desktop: its button order, texts and letters) in each language: no two buttons share a
+    // letter. One test function a language, so that each runs on its own.
+    void eachButtonHasALetterOfItsOwnInGerman_data() { letterRows(); }
+    void eachButtonHasALetterOfItsOwnInGerman() { checkLetters(QString()); }
+    void eachButtonHasALetterOfItsOwnInEnglish_data() { letterRows(); }
+    void eachButtonHasALetterOfItsOwnInEnglish() { checkLetters(QStringLiteral("kvz_en")); }
+    void eachButtonHasALetterOfItsOwnInSpanish_data() { letterRows(); }
+    void eachButtonHasALetterOfItsOwnInSpanish() { checkLetters(QStringLiteral("kvz_es")); }
 
     // A text typed into a cell whose editor is still open is a change: the close button and
     // Cancel ask, each once, and Return on the question keeps the text, after the close button
