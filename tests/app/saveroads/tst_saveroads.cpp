@@ -1224,6 +1224,8 @@ private slots:
         } else if (place == QLatin1String("date")) {
             clickInto(date);
         } else if (place == QLatin1String("time")) {
+            // Off the picker's five-minute steps, so that a minute picked always differs.
+            editor()->ui.entrydataInspectionTimeFrom->setText(QStringLiteral("07:13"));
             clickInto(editor()->ui.entrydataInspectionTimeFrom);
         } else if (place == QLatin1String("check box")) {
             clickInto(editor()->ui.entrydataPrintNotice);
