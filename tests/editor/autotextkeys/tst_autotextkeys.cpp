@@ -330,6 +330,71 @@ private slots:
                                    .toString();
         QCOMPARE(stored, word);
     }
+
+    // Down and Up keep the highlight on the suggestions: the first Down reaches the entry the
+    // list opened with (the first), the keys stop at either end, and Return takes the entry
+    // highlighted. The field shows and stores exactly that, and the letter typed is not learned.
+    void arrowsStayOnTheSuggestions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        // "p": "partly cloudy" alone.
+        QTest::newRow("one entry, Down") << "kvz_en" << "p" << QList<int>{down} << "partly cloudy";
+        QTest::newRow("one entry, Down, Down") << "kvz_en" << "p" << QList<int>{down, down} << "partly cloudy";
+        QTest::newRow("one entry, Up") << "kvz_en" << "p" << QList<int>{up} << "partly cloudy";
+        // "w": "wechselhaft" (learned), "wolkenlos", "wolkig".
+        QTest::newRow("three entries, Down") << "" << "w" << QList<int>{down} << "wechselhaft";
+        QTest::newRow("three entries, Down, Down") << "" << "w" << QList<int>{down, down} << "wolkenlos";
+        QTest::newRow("three entries, Down past the last")
+            << "" << "w" << QList<int>{down, down, down, down} << "wolkig";
+        QTest::newRow("three entries, Up") << "" << "w" << QList<int>{up} << "wechselhaft";
+        QTest::newRow("three entries, Down, Down, Up") << "" << "w" << QList<int>{down, down, up} << "wechselhaft";
+        QTest::newRow("three entries, Down past the last, Up")
+            << "" << "w" << QList<int>{down, down, down, down, up} << "wolkenlos";
+    }
+
+    void arrowsStayOnTheSuggestions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey,
+                             int(language.isEmpty() ? QLocale::German : QLocale::English));
+        QVERIFY(setUpEditor(1));
+        editor->actionGoto(0);
+        QWidget* field = focusField(QStringLiteral("Wetter"));
+        KVZCompleter* list = listOf(field);
+        QVERIFY(list);
+        if (language.isEmpty())
+            list->appendEntry(QStringLiteral("wechselhaft"));
+        const QStringList learned = list->entryList();
+        const QPointer<QAbstractItemView> popup = list->popup();
+
+        KvzTest::typeKeys(typed);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->model()->rowCount(), language.isEmpty() ? 3 : 1);
+        for (const int key : keys) {
+            KvzTest::pressKey(Qt::Key(key));
+            QVERIFY(popup->isVisible());
+        }
+        QCOMPARE(popup->currentIndex().data().toString(), chosen);
+        KvzTest::pressKey(Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(shownText(field), chosen);
+        KvzTest::pressKey(Qt::Key_Tab); // the user leaves the field, which learns its text
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(list->entryList(), learned);
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).toString(),
+                 chosen);
+    }
 };
 
 KVZ_TEST_MAIN(TstAutoTextKeys)
