@@ -982,7 +982,8 @@ private slots:
         addReports(w.get());
         KVZEntryWidget* editor = w->ui.widgetEntry;
         const int shown = editor->currentReportId();
-        KVZTableView* view = editor->findChild<KVZTableView*>(QStringLiteral("entrydataConstructionMaterial"));
+        KVZTableView* view =
+            editor->findChild<KVZTableView*>(QStringLiteral("entrydataConstructionMaterial"));
         QVERIFY(view);
         QWidget* page = cell ? static_cast<QWidget*>(view) : editor->ui.entrydataEnvWeather2;
         KvzTest::showPageOf(editor->ui.tabWidget, page);

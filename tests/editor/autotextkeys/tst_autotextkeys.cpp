@@ -342,19 +342,21 @@ private slots:
         QTest::addColumn<QString>("chosen");
         const int down = Qt::Key_Down;
         const int up = Qt::Key_Up;
+        const auto row = [](const char* name, const char* language, const char* typed, const QList<int>& keys,
+                            const char* chosen) {
+            QTest::newRow(name) << QString(language) << QString(typed) << keys << QString(chosen);
+        };
         // "p": "partly cloudy" alone.
-        QTest::newRow("one entry, Down") << "kvz_en" << "p" << QList<int>{down} << "partly cloudy";
-        QTest::newRow("one entry, Down, Down") << "kvz_en" << "p" << QList<int>{down, down} << "partly cloudy";
-        QTest::newRow("one entry, Up") << "kvz_en" << "p" << QList<int>{up} << "partly cloudy";
+        row("one entry, Down", "kvz_en", "p", {down}, "partly cloudy");
+        row("one entry, Down, Down", "kvz_en", "p", {down, down}, "partly cloudy");
+        row("one entry, Up", "kvz_en", "p", {up}, "partly cloudy");
         // "w": "wechselhaft" (learned), "wolkenlos", "wolkig".
-        QTest::newRow("three entries, Down") << "" << "w" << QList<int>{down} << "wechselhaft";
-        QTest::newRow("three entries, Down, Down") << "" << "w" << QList<int>{down, down} << "wolkenlos";
-        QTest::newRow("three entries, Down past the last")
-            << "" << "w" << QList<int>{down, down, down, down} << "wolkig";
-        QTest::newRow("three entries, Up") << "" << "w" << QList<int>{up} << "wechselhaft";
-        QTest::newRow("three entries, Down, Down, Up") << "" << "w" << QList<int>{down, down, up} << "wechselhaft";
-        QTest::newRow("three entries, Down past the last, Up")
-            << "" << "w" << QList<int>{down, down, down, down, up} << "wolkenlos";
+        row("three entries, Down", "", "w", {down}, "wechselhaft");
+        row("three entries, Down, Down", "", "w", {down, down}, "wolkenlos");
+        row("three entries, Down past the last", "", "w", {down, down, down, down}, "wolkig");
+        row("three entries, Up", "", "w", {up}, "wechselhaft");
+        row("three entries, Down, Down, Up", "", "w", {down, down, up}, "wechselhaft");
+        row("three entries, Down past the last, Up", "", "w", {down, down, down, down, up}, "wolkenlos");
     }
 
     void arrowsStayOnTheSuggestions()
@@ -392,8 +394,9 @@ private slots:
         QVERIFY(!field->hasFocus());
         QCOMPARE(list->entryList(), learned);
         QVERIFY(editor->actionSubmit());
-        QCOMPARE(diary->scalar(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).toString(),
-                 chosen);
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).toString(),
+            chosen);
     }
 };
 

@@ -233,12 +233,18 @@ private slots:
     // takes the typing at the click.
     void typingAfterAClickOnTheTitle_data()
     {
-        QTest::addColumn<QString>("title"); // empty: the file's name, as added
+        QTest::addColumn<QString>("title");      // empty: the file's name, as added
         QTest::addColumn<QString>("clickAfter"); // the text left of the click
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("the file's name") << "" << "foto1.j" << "Bodenplatte Nord" << "Bodenplatte Nord";
-        QTest::newRow("a title written") << "Bodenplatte" << "Boden" << "ecke " << "Bodenecke platte";
+        QTest::newRow("the file's name") << ""
+                                         << "foto1.j"
+                                         << "Bodenplatte Nord"
+                                         << "Bodenplatte Nord";
+        QTest::newRow("a title written") << "Bodenplatte"
+                                         << "Boden"
+                                         << "ecke "
+                                         << "Bodenecke platte";
     }
 
     void typingAfterAClickOnTheTitle()
@@ -249,7 +255,8 @@ private slots:
         QFETCH(QString, stored);
         auto w = window(1);
         w->resize(1000, 700);
-        KVZFileDialogHelper::setNextFileNames({copyWithTime(cameraFile("Landscape_1.jpg"), path("foto1.jpg"))});
+        KVZFileDialogHelper::setNextFileNames(
+            {copyWithTime(cameraFile("Landscape_1.jpg"), path("foto1.jpg"))});
         w->on_toolButtonAddImages_clicked();
         KVZSqlTableModel* model = doc()->modelEntryPhoto1(report);
         QCOMPARE(column(model, "caption"), QStringList{"foto1.jpg"});
@@ -268,7 +275,8 @@ private slots:
 
         // Between two letters, as a line edit in the cell shows them.
         const QRect place = table->visualRect(cell);
-        const QPoint at(place.left() + 3 + table->fontMetrics().horizontalAdvance(clickAfter), place.center().y());
+        const QPoint at(place.left() + 3 + table->fontMetrics().horizontalAdvance(clickAfter),
+                        place.center().y());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
         KvzTest::typeKeys(typed);
         KvzTest::pressKey(Qt::Key_Return);
