@@ -8,10 +8,11 @@ program="$checkout/build/bin/kelvodex"
 # Touched when a build of the program succeeded, to the time that build began.
 stamp="$checkout/build/run.stamp"
 "$checkout/scripts/install-deps.sh"
-# Without a stamp (the program built by another script) the program's own time stands in.
+# The program's own time stands in where it is newer than the stamp or there is none: the program
+# was built by another script (scripts/build.sh) since.
 sourcesChanged() {
   local since="$stamp"
-  [ -e "$since" ] || since="$program"
+  [ -e "$since" ] && [ ! "$program" -nt "$since" ] || since="$program"
   [ -n "$(cd "$checkout" && find CMakeLists.txt src translations tools -newer "$since" -print -quit)" ]
 }
 if [ ! -x "$program" ]; then

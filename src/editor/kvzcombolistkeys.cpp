@@ -2,6 +2,7 @@
 
 #include "kvzinvalidvalue.h"
 #include "kvzkeyrules.h"
+#include "kvzpopupbutton.h"
 #include "kvztypedkeys.h"
 #include "kvzusertime.h"
 
@@ -85,6 +86,12 @@ bool KVZComboListKeys::eventFilter(QObject* watched, QEvent* event)
     const bool closes = event->type() == QEvent::Hide && !KVZUserTime::lastKey().typing;
     if (watched == list && (opens || closes))
         forgetTyped();
+    // The list's own handling closes it on F4 and Alt+Down as their shortcut is looked for.
+    if (event->type() == QEvent::ShortcutOverride && watched == list &&
+        KVZPopupButton::opensPopup(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || forwarding)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -119,6 +126,10 @@ bool KVZComboListKeys::listKey(const QKeyEvent& key)
         leave(key);
         return true;
     }
+    // The keys that open the list keep it open: a cell's editor may open with its list (after
+    // Tab), and one of them opens it however the editor came.
+    if (KVZPopupButton::opensPopup(key))
+        return true;
     if (movesHighlight(key)) {
         moveByKey(key);
         return true;

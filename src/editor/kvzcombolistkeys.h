@@ -16,7 +16,8 @@ class QKeyEvent;
 // and goes on with the text, its blanks too; with nothing typed before it, a blank types nothing
 // (at the closed box it only opens the list). A key that reaches the box while its list is open
 // is the list's. The entry reached by typing or by the cursor keys is what Tab and Backtab take,
-// before they leave the cell; one merely under the mouse is not. Return chooses as usual. A
+// before they leave the cell; one merely under the mouse is not. F4 and Alt+Down open the list
+// and keep it open (Escape and Alt+Up close it). Return chooses as usual. A
 // typed text that begins no entry nor word of one stays in the cell, whole: it goes to the offer
 // of a new entry, or, without one, is refused with a word and the list opens again.
 class KVZComboListKeys : public QObject

@@ -11,6 +11,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -169,6 +170,48 @@ bool KVZCompleter::isTyped(const QCompleter* list, const QModelIndex& row)
                .compare(list->completionPrefix(), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+// The highlight the pop-up gets as it opens or as the typing narrows it is offered, not yet
+// reached: the first Down reaches it, so that the user who goes down to the first entry gets
+// the first. Moved otherwise (a key, the mouse), the highlight is the user's.
+class OfferedHighlight : public QObject
+{
+public:
+    static void offer(QAbstractItemView* popup)
+    {
+        auto* offered = popup->findChild<QObject*>(QLatin1String(Name), Qt::FindDirectChildrenOnly);
+        if (!offered)
+            offered = new OfferedHighlight(popup);
+        static_cast<OfferedHighlight*>(offered)->standing = true;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !standing)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Down || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        standing = false;
+        return true;
+    }
+
+private:
+    static constexpr const char* Name = "offeredHighlight";
+
+    explicit OfferedHighlight(QAbstractItemView* popup) : QObject(popup)
+    {
+        setObjectName(QLatin1String(Name));
+        popup->installEventFilter(this);
+        connect(popup->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this] { standing = false; });
+    }
+
+    bool standing = false;
+};
+} // namespace
+
 void KVZCompleter::highlightTyped(QCompleter* list)
 {
     const QAbstractItemModel* shown = list->completionModel();
@@ -179,7 +222,10 @@ void KVZCompleter::highlightTyped(QCompleter* list)
             break;
         }
     }
+    // Down at the last row and Up at the first keep the highlight on the rows.
+    list->setWrapAround(false);
     list->popup()->setCurrentIndex(highlighted);
+    OfferedHighlight::offer(list->popup());
 }
 
 bool KVZCompleter::showsExactly(const QString& text) const

@@ -104,7 +104,8 @@ public:
     };
 
     // Highlights the pop-up's row that is the typed text (the completion prefix), letter case
-    // aside; without one, its first row. Of any completer's pop-up (the deficiency picker's).
+    // aside; without one, its first row. The first Down reaches that row, and Down and Up never
+    // take the highlight off the rows. Of any completer's pop-up (the deficiency picker's).
     static void highlightTyped(QCompleter* list);
     void highlightTyped() { highlightTyped(this); }
     // Whether a row of the pop-up is the text itself, letter case included: the pop-up has

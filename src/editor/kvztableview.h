@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTableView>
 
+#include <functional>
+
 class KVZSqlTableModel;
 class QKeyEvent;
 class QLabel;
@@ -84,6 +86,13 @@ public:
     void reopenEditor(const QModelIndex& cell);
     // True while reopenEditor opens one.
     bool isReopeningEditor() const { return reopeningEditor; }
+    // The cells whose text the user did not write (a new photo's title, its file name): a
+    // click opens them with the text selected whole, as a key does, so that typing replaces
+    // it; other text cells open with the caret at the click.
+    void setUnwrittenText(std::function<bool(const QModelIndex& cell)> unwritten)
+    {
+        unwrittenText = std::move(unwritten);
+    }
     // Sorting by a header click goes through sortByColumn(int).
     void setSortingEnabled(bool enable);
     using QTableView::sortByColumn;
@@ -288,7 +297,7 @@ private:
     // to open it; false where the key may open the cell.
     bool refuseComputedFromTimes(const QModelIndex& cell, EditTrigger trigger);
     void placeNote();
-    void placeCursorAtClick(QWidget* editor) const;
+    void placeCursorAtClick(QWidget* editor, const QModelIndex& cell) const;
     QToolButton* makeButton(const QString& icon, const QString& toolTip);
     int findRegisterIndex() const;
     bool isCurrentDeficiencyModel() const;
@@ -345,6 +354,7 @@ private:
     // click interval for a click on the selected row).
     QPersistentModelIndex clickedCell;
     QPoint clickedAt;
+    std::function<bool(const QModelIndex&)> unwrittenText;
     // Where the focus came from as it came to the view just now.
     QPointer<QWidget> focusCameFrom;
 };

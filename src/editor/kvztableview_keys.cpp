@@ -51,7 +51,7 @@ bool KVZTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     if (editor && !wasOpen && clickedCell.isValid() && clickedCell == index) {
         clickedCell = QPersistentModelIndex();
         if (delegate && delegate->editsText(index))
-            placeCursorAtClick(editor);
+            placeCursorAtClick(editor, index);
     }
     if (editor && !wasOpen && delegate && delegate->computedFromTimes(index))
         showNote(tr("Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein eingegebener Wert "
@@ -135,12 +135,20 @@ void KVZTableView::placeNote()
 }
 
 // The toolkit opens a line edit with its text selected and a text edit with the cursor
-// at the start; a click means the place clicked, the end when right of the text.
-void KVZTableView::placeCursorAtClick(QWidget* editor) const
+// at the start; a click means the place clicked, the end when right of the text. A text the
+// user did not write is selected whole.
+void KVZTableView::placeCursorAtClick(QWidget* editor, const QModelIndex& cell) const
 {
     QWidget* field = editor;
     while (field->focusProxy())
         field = field->focusProxy();
+    if (unwrittenText && unwrittenText(cell)) {
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            line->selectAll();
+        else if (auto* text = qobject_cast<QTextEdit*>(field))
+            text->selectAll();
+        return;
+    }
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
         line->deselect();
         line->setCursorPosition(line->cursorPositionAt(line->mapFromGlobal(clickedAt)));
@@ -405,7 +413,7 @@ bool KVZTableView::typeIntoClickedCell(QKeyEvent* event)
     const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
     if (delegate && delegate->editsText(cell)) {
         clickedAt = at;
-        placeCursorAtClick(editor);
+        placeCursorAtClick(editor, cell);
     }
     typeInto(editor, *event);
     event->accept();

@@ -6,6 +6,7 @@
 #include "kvzmessagebox.h"
 #include "kvzreportsearch.h"
 #include "kvzsearchmatcher.h"
+#include "kvzshellhooks.h"
 #include "kvztextroom.h"
 
 #include <QDockWidget>
@@ -59,7 +60,9 @@ void KVZSearchWidget::on_pushButtonSearch_clicked()
         KVZMessageBox::warning(this, tr("Hinweis"), tr("Sie haben keinen Suchbegriff eingegeben!"));
         return;
     }
-    if (document)
+    // The text typed into the report's field or cell and not yet left is searched as shown; an
+    // edit the report cannot take is told there and stops the search.
+    if (document && KVZShellHooks::callSubmitEdits())
         searchModel(document->modelEntryAll());
 }
 

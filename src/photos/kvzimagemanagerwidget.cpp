@@ -8,6 +8,7 @@
 #include "kvzdocument.h"
 #include "kvzlog.h"
 #include "kvzphotocount.h"
+#include "kvzphotoimport.h"
 #include "kvzphototablelayout.h"
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
@@ -52,6 +53,10 @@ KVZImageManagerWidget::KVZImageManagerWidget(int category, QWidget* parent)
     table->setDropIndicatorShown(true);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setUnwrittenText([this](const QModelIndex& cell) {
+        return photoModel && cell.column() == photoModel->fieldIndex(QStringLiteral("caption")) &&
+               KVZPhotoImport::isFileName(cell.data(Qt::EditRole).toString());
+    });
 
     connect(this, &QDialog::accepted, this, &KVZImageManagerWidget::actionSave);
     connect(this, &QDialog::rejected, this, &KVZImageManagerWidget::actionSave);

@@ -15,6 +15,12 @@ QStringList namePatterns()
             QStringLiteral("*.tiff")};
 }
 
+bool isFileName(const QString& title)
+{
+    const QString suffix = QFileInfo(title).suffix();
+    return !suffix.isEmpty() && namePatterns().contains(QStringLiteral("*.") + suffix.toLower());
+}
+
 QStringList pictureFiles(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(namePatterns(), QDir::Files, QDir::NoSort);

@@ -11,6 +11,10 @@ namespace KVZPhotoImport {
 // "*.png", "*.jpg", ... : the picture files a folder import takes.
 QStringList namePatterns();
 
+// Whether a photo's title is a picture file's name (by its ending, letter case aside), as a
+// photo added from a file is titled until the user writes its title.
+bool isFileName(const QString& title);
+
 // The names of the folder's picture files (no hidden entries, no folders, patterns
 // matched without regard to case), sorted by their character codes.
 QStringList pictureFiles(const QString& folder);

@@ -100,6 +100,22 @@ class RunScript(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.tree, "build", "builds")))
         self.assertNotIn("Building Kelvodex", started.stdout)
 
+    def test_a_program_built_by_the_build_script_since_is_not_built_again(self):
+        self.assertEqual(self.start().returncode, 0)
+        stamp = os.path.join(self.tree, "build", "run.stamp")
+        earlier = os.stat(stamp).st_mtime - 10
+        os.utime(stamp, (earlier, earlier))
+        source = os.path.join(self.tree, "src", "a.cpp")
+        write(source, "")
+        # Changed after the stamp and before the build below, whatever the clock grain.
+        os.utime(source, (earlier + 5, earlier + 5))
+        built = run([os.path.join(self.tree, "scripts", "build.sh")], self.tree)
+        self.assertEqual(built.returncode, 0, built.stderr)
+        started = self.start()
+        self.assertEqual(started.returncode, 0, started.stderr)
+        self.assertEqual(self.builds(), 2)
+        self.assertNotIn("Building Kelvodex", started.stdout)
+
     def test_only_changed_sources_are_built(self):
         cases = [("the first start", None, 1, False),
                  ("a start with nothing changed", None, 1, False),

@@ -963,6 +963,67 @@ private slots:
         QVERIFY(!KVZDocument::isModified());
     }
 
+    // "Schnee" typed into the report's "Niederschlag" or a cell, not left, and searched for from
+    // the tool bar: the report shown is found. The field keeps its text and caret as the focus
+    // of the window behind, the cell its open editor, and the report stays.
+    void theSearchFindsTheWordBeingTyped_data()
+    {
+        QTest::addColumn<bool>("cell");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("Niederschlag") << false << "Bautenstand";
+        QTest::newRow("a material's process, its cell being edited") << true << "Baustoffe";
+    }
+
+    void theSearchFindsTheWordBeingTyped()
+    {
+        QFETCH(bool, cell);
+        QFETCH(QString, section);
+        auto w = makeWindow();
+        addReports(w.get());
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        const int shown = editor->currentReportId();
+        KVZTableView* view =
+            editor->findChild<KVZTableView*>(QStringLiteral("entrydataConstructionMaterial"));
+        QVERIFY(view);
+        QWidget* page = cell ? static_cast<QWidget*>(view) : editor->ui.entrydataEnvWeather2;
+        KvzTest::showPageOf(editor->ui.tabWidget, page);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCoreApplication::processEvents(); // the report shown takes its place in the list
+        QModelIndex edited;
+        if (cell) {
+            view->addButton()->click();
+            edited = view->model()->index(0, view->kvzModel()->fieldIndex(QStringLiteral("process")));
+            KvzTest::doubleClickCell(view, edited);
+        } else {
+            QTest::mouseClick(page, Qt::LeftButton);
+        }
+        KvzTest::typeKeys(QStringLiteral("Schnee"));
+        const auto typing = [&]() -> QLineEdit* {
+            return qobject_cast<QLineEdit*>(cell ? view->indexWidget(edited) : page);
+        };
+        QVERIFY(typing());
+        QCOMPARE(typing()->text(), QStringLiteral("Schnee"));
+
+        w->ui.actionSettingsSearch->trigger();
+        QLineEdit* search = w->dockWidgetSearch->ui.lineEditSearchText;
+        QApplication::setActiveWindow(search->window());
+        QVERIFY(QTest::qWaitForWindowActive(search->window()));
+        QCOMPARE(QApplication::focusWidget(), search);
+        KvzTest::typeKeys(QStringLiteral("Schnee"));
+        KvzTest::pressKey(Qt::Key_Return);
+        QCOMPARE(searchHits(w.get()), QStringList{QStringLiteral("%1: %2 1").arg(shown).arg(section)});
+
+        QCOMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(editor->currentReportId(), shown);
+        QVERIFY(typing());
+        QCOMPARE(w->focusWidget(), typing());
+        QCOMPARE(typing()->text(), QStringLiteral("Schnee"));
+        QCOMPARE(typing()->cursorPosition(), 6);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
     // Worked examples in a window at 100,50 of 1000 x 600: a dock 340 x 400 beside a panel.
     void floatingDockBesideItsAnchor_data()
     {

@@ -330,6 +330,74 @@ private slots:
                                    .toString();
         QCOMPARE(stored, word);
     }
+
+    // Down and Up keep the highlight on the suggestions: the first Down reaches the entry the
+    // list opened with (the first), the keys stop at either end, and Return takes the entry
+    // highlighted. The field shows and stores exactly that, and the letter typed is not learned.
+    void arrowsStayOnTheSuggestions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        const auto row = [](const char* name, const char* language, const char* typed, const QList<int>& keys,
+                            const char* chosen) {
+            QTest::newRow(name) << QString(language) << QString(typed) << keys << QString(chosen);
+        };
+        // "p": "partly cloudy" alone.
+        row("one entry, Down", "kvz_en", "p", {down}, "partly cloudy");
+        row("one entry, Down, Down", "kvz_en", "p", {down, down}, "partly cloudy");
+        row("one entry, Up", "kvz_en", "p", {up}, "partly cloudy");
+        // "w": "wechselhaft" (learned), "wolkenlos", "wolkig".
+        row("three entries, Down", "", "w", {down}, "wechselhaft");
+        row("three entries, Down, Down", "", "w", {down, down}, "wolkenlos");
+        row("three entries, Down past the last", "", "w", {down, down, down, down}, "wolkig");
+        row("three entries, Up", "", "w", {up}, "wechselhaft");
+        row("three entries, Down, Down, Up", "", "w", {down, down, up}, "wechselhaft");
+        row("three entries, Down past the last, Up", "", "w", {down, down, down, down, up}, "wolkenlos");
+    }
+
+    void arrowsStayOnTheSuggestions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey,
+                             int(language.isEmpty() ? QLocale::German : QLocale::English));
+        QVERIFY(setUpEditor(1));
+        editor->actionGoto(0);
+        QWidget* field = focusField(QStringLiteral("Wetter"));
+        KVZCompleter* list = listOf(field);
+        QVERIFY(list);
+        if (language.isEmpty())
+            list->appendEntry(QStringLiteral("wechselhaft"));
+        const QStringList learned = list->entryList();
+        const QPointer<QAbstractItemView> popup = list->popup();
+
+        KvzTest::typeKeys(typed);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->model()->rowCount(), language.isEmpty() ? 3 : 1);
+        for (const int key : keys) {
+            KvzTest::pressKey(Qt::Key(key));
+            QVERIFY(popup->isVisible());
+        }
+        QCOMPARE(popup->currentIndex().data().toString(), chosen);
+        KvzTest::pressKey(Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(shownText(field), chosen);
+        KvzTest::pressKey(Qt::Key_Tab); // the user leaves the field, which learns its text
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(list->entryList(), learned);
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id)).toString(),
+            chosen);
+    }
 };
 
 KVZ_TEST_MAIN(TstAutoTextKeys)

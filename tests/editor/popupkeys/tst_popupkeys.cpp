@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QToolButton>
 #include <QtTest>
 
 // The time picker and the calendar reached from the keyboard: Alt+Down and F4 in a date or
@@ -244,6 +245,47 @@ private slots:
         QCOMPARE(picker->currentData().toInt(), company);
         QVERIFY(picker->currentText().contains("Alpha Bau"));
         QCOMPARE(model->data(cell, Qt::EditRole).toInt(), company);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void oneKeyOpensTheListOfACompanyEditorOpenedByTab_data()
+    {
+        addKeyRows({{"Geräte und Maschinen", "entrydataEquipment"}});
+    }
+
+    // "Crane" Tab Tab in a new row opens the company cell's editor with its list: F4 or Alt+Down
+    // typed on keeps it open, and after Escape closed it, one of them opens it again.
+    void oneKeyOpensTheListOfACompanyEditorOpenedByTab()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const int row = doc()->appendCompany2();
+        KVZSqlTableModel* companies = doc()->modelCompany2();
+        companies->setData(row, QStringLiteral("company"), QStringLiteral("Alpha Bau"));
+        QVERIFY(companies->submitAll());
+        view = editor->findChild<KVZTableView*>(field);
+        QVERIFY(view);
+        showWith(view);
+        view->setFocus();
+        view->addButton()->click();
+        KvzTest::typeKeys(QStringLiteral("Crane"));
+        KvzTest::pressKey(Qt::Key_Tab);
+        KvzTest::pressKey(Qt::Key_Tab);
+        cell = view->currentIndex();
+        QCOMPARE(cell.column(), view->kvzModel()->fieldIndex(QStringLiteral("company_id")));
+        auto* picker = qobject_cast<CKzCompanyComboBox*>(view->indexWidget(cell));
+        QVERIFY(picker);
+        QVERIFY(picker->view()->isVisible());
+
+        KvzTest::pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(picker->view()->isVisible());
+        KvzTest::pressKey(Qt::Key_Escape);
+        QVERIFY(!picker->view()->isVisible());
+        QCOMPARE(view->indexWidget(cell), picker);
+        KvzTest::pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(picker->view()->isVisible());
+        QCOMPARE(view->indexWidget(cell), picker);
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 

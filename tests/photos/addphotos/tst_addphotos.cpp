@@ -9,6 +9,7 @@
 #include "kvzphotoimport.h"
 #include "kvzphotoreport.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvzviewselection.h"
 
@@ -225,6 +226,63 @@ private slots:
         QCOMPARE(w->ui.tableViewImages->currentIndex().row(), 0);
         QVERIFY(!w->getCurrentPixmap().isNull());
         QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(), f->folder.path());
+    }
+
+    // A photo added from a file is titled with the file's name: a click on the chosen row's
+    // title opens it selected whole, so that the title typed replaces it. A title the user wrote
+    // takes the typing at the click.
+    void typingAfterAClickOnTheTitle_data()
+    {
+        QTest::addColumn<QString>("title");      // empty: the file's name, as added
+        QTest::addColumn<QString>("clickAfter"); // the text left of the click
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the file's name") << ""
+                                         << "foto1.j"
+                                         << "Bodenplatte Nord"
+                                         << "Bodenplatte Nord";
+        QTest::newRow("a title written") << "Bodenplatte"
+                                         << "Boden"
+                                         << "ecke "
+                                         << "Bodenecke platte";
+    }
+
+    void typingAfterAClickOnTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, clickAfter);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        auto w = window(1);
+        w->resize(1000, 700);
+        KVZFileDialogHelper::setNextFileNames(
+            {copyWithTime(cameraFile("Landscape_1.jpg"), path("foto1.jpg"))});
+        w->on_toolButtonAddImages_clicked();
+        KVZSqlTableModel* model = doc()->modelEntryPhoto1(report);
+        QCOMPARE(column(model, "caption"), QStringList{"foto1.jpg"});
+        KVZTableView* table = w->ui.tableViewImages;
+        const int caption = model->fieldIndex("caption");
+        if (!title.isEmpty()) {
+            QVERIFY(table->model()->setData(table->model()->index(0, caption), title));
+            QVERIFY(model->submitAll());
+        }
+        const QModelIndex cell = table->model()->index(0, caption);
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        table->setFocus();
+        table->selectRow(0); // the row chosen
+        QVERIFY(table->selectionModel()->isSelected(cell));
+
+        // Between two letters, as a line edit in the cell shows them.
+        const QRect place = table->visualRect(cell);
+        const QPoint at(place.left() + 3 + table->fontMetrics().horizontalAdvance(clickAfter),
+                        place.center().y());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        KvzTest::typeKeys(typed);
+        KvzTest::pressKey(Qt::Key_Return);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), stored);
+        model->submitAll();
+        QCOMPARE(column(model, "caption"), QStringList{stored});
     }
 
     void dateTakenWinsOverTheFileTime()
