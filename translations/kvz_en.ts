@@ -1334,12 +1334,6 @@ Tipps zur Bedienung zeigt „Hilfe › Tips und Tricks“.</source>
         <translation>No online help is set up for Kelvodex.
 Tips on its use are shown under “Help › Tips and tricks”.</translation>
     </message>
-    <message>
-        <source>Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die Adresse übernommen:
-%1</source>
-        <translation>The online help could not be opened: no web browser took the address:
-%1</translation>
-    </message>
 </context>
 <context>
     <name>KVZAudioPlayer</name>
@@ -3772,6 +3766,24 @@ Number of photos: </translation>
         <translation>The file could not be shown: no program took it. It is here:
 %1</translation>
     </message>
+    <message>
+        <source>Die Seite ließ sich nicht öffnen: Kein Programm hat die Adresse übernommen:
+%1</source>
+        <translation>The page could not be opened: no program took the address:
+%1</translation>
+    </message>
+    <message>
+        <source>Der Ordner ließ sich nicht öffnen: Kein Programm hat ihn übernommen. Er liegt hier:
+%1</source>
+        <translation>The folder could not be opened: no program took it. It is here:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Programm ließ sich nicht starten:
+%1</source>
+        <translation>The program could not be started:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KVZDiscardQuestion</name>
@@ -5833,6 +5845,10 @@ Bitte geben Sie einen Namen für die Datei ein.</source>
 %1
 contains no file name.
 Please enter a name for the file.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht speichern: Der Ordner „%2“ existiert nicht.</source>
+        <translation>The file “%1” cannot be saved: the folder “%2” does not exist.</translation>
     </message>
 </context>
 <context>

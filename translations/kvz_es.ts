@@ -1334,12 +1334,6 @@ Tipps zur Bedienung zeigt „Hilfe › Tips und Tricks“.</source>
         <translation>Kelvodex no tiene configurada ninguna ayuda en línea.
 En «Ayuda › Trucos y consejos» encontrará consejos de uso.</translation>
     </message>
-    <message>
-        <source>Die Online-Hilfe ließ sich nicht öffnen: Kein Webbrowser hat die Adresse übernommen:
-%1</source>
-        <translation>No se ha podido abrir la ayuda en línea: ningún navegador web ha aceptado la dirección:
-%1</translation>
-    </message>
 </context>
 <context>
     <name>KVZAudioPlayer</name>
@@ -3772,6 +3766,24 @@ Número de fotos: </translation>
         <translation>No se ha podido mostrar el archivo: ningún programa lo ha aceptado. Se encuentra aquí:
 %1</translation>
     </message>
+    <message>
+        <source>Die Seite ließ sich nicht öffnen: Kein Programm hat die Adresse übernommen:
+%1</source>
+        <translation>No se ha podido abrir la página: ningún programa ha aceptado la dirección:
+%1</translation>
+    </message>
+    <message>
+        <source>Der Ordner ließ sich nicht öffnen: Kein Programm hat ihn übernommen. Er liegt hier:
+%1</source>
+        <translation>No se ha podido abrir la carpeta: ningún programa la ha aceptado. Se encuentra aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Programm ließ sich nicht starten:
+%1</source>
+        <translation>No se ha podido iniciar el programa:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KVZDiscardQuestion</name>
@@ -5833,6 +5845,10 @@ Bitte geben Sie einen Namen für die Datei ein.</source>
 %1
 no contiene ningún nombre de archivo.
 Introduzca un nombre para el archivo.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht speichern: Der Ordner „%2“ existiert nicht.</source>
+        <translation>No se puede guardar el archivo «%1»: la carpeta «%2» no existe.</translation>
     </message>
 </context>
 <context>
