@@ -94,6 +94,9 @@ private slots:
                                                         << "Zweit Süd";
             QTest::addRow("the save dialog, %s", pace) << "the save dialog" << late << "Caf[é] Nord"
                                                         << "Café Nord";
+            // From a "/" on the dialog judges the path typed.
+            QTest::addRow("the save dialog, a folder, %s", pace) << "the save dialog" << late << "Haus 3/4"
+                                                                  << "Haus 3/4";
         }
     }
 
@@ -111,7 +114,8 @@ private slots:
         auto* field = new QLineEdit(&window);
         (new QVBoxLayout(&window))->addWidget(field);
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (!QTest::qWaitForWindowActive(&window))
+            QSKIP("No window manager activates the window");
         field->setFocus();
         auto* open = new QAction(&window);
         open->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
