@@ -52,36 +52,17 @@ QWidget* widgetOf(const QWindow* window)
 // The combining accent of a dead key; none for another key.
 QChar accentOf(int key)
 {
-    switch (key) {
-    case Qt::Key_Dead_Grave:
-        return QChar(0x300);
-    case Qt::Key_Dead_Acute:
-        return QChar(0x301);
-    case Qt::Key_Dead_Circumflex:
-        return QChar(0x302);
-    case Qt::Key_Dead_Tilde:
-        return QChar(0x303);
-    case Qt::Key_Dead_Macron:
-        return QChar(0x304);
-    case Qt::Key_Dead_Breve:
-        return QChar(0x306);
-    case Qt::Key_Dead_Abovedot:
-        return QChar(0x307);
-    case Qt::Key_Dead_Diaeresis:
-        return QChar(0x308);
-    case Qt::Key_Dead_Abovering:
-        return QChar(0x30a);
-    case Qt::Key_Dead_Doubleacute:
-        return QChar(0x30b);
-    case Qt::Key_Dead_Caron:
-        return QChar(0x30c);
-    case Qt::Key_Dead_Cedilla:
-        return QChar(0x327);
-    case Qt::Key_Dead_Ogonek:
-        return QChar(0x328);
-    default:
-        return QChar();
+    static const std::pair<int, ushort> accents[] = {
+        {Qt::Key_Dead_Grave, 0x300},     {Qt::Key_Dead_Acute, 0x301},     {Qt::Key_Dead_Circumflex, 0x302},
+        {Qt::Key_Dead_Tilde, 0x303},     {Qt::Key_Dead_Macron, 0x304},    {Qt::Key_Dead_Breve, 0x306},
+        {Qt::Key_Dead_Abovedot, 0x307},  {Qt::Key_Dead_Diaeresis, 0x308}, {Qt::Key_Dead_Abovering, 0x30a},
+        {Qt::Key_Dead_Doubleacute, 0x30b}, {Qt::Key_Dead_Caron, 0x30c},   {Qt::Key_Dead_Cedilla, 0x327},
+        {Qt::Key_Dead_Ogonek, 0x328}};
+    for (const auto& [dead, accent] : accents) {
+        if (dead == key)
+            return QChar(accent);
     }
+    return QChar();
 }
 
 // Whether the receiver takes an input method's text: a window in front answers for the windows it
